@@ -3,11 +3,8 @@
 // Downloads the recorded session from the instrument into the current data set: connects
 // when the link is down, offers to stop a session that is recording, then sends the
 // download command and waits for the memory image. True when the image became the data
-// set; the data buttons are then enabled.
+// set; DataSetReplaced then tells the pane, the warnings and the data buttons.
 bool UploadData();
-
-// The toolbar's transfer button: UploadData, then the data views reopened on success.
-void TransferButtonCommand();
 
 // Hands the download and identification replies of the link to the data set. Called once
 // at start-up.
