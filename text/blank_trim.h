@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Blanks at both ends go; other white space stays, as the identification texts keep it.
+inline QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
