@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/polling_shown.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,6 +40,13 @@ signals:
     void RecentFilesChanged();
     // A data window (graph, table, live view) came to the front.
     void WindowActivated(QWidget* window);
+    // The live polling started, is stopping, stopped, or ended because the instrument no
+    // longer answers (the instrument's own commands wait while it polls).
+    void PollingChanged(PollingShown shown);
+    // A live reading was appended to the live readings (RtValues holds it).
+    void LiveReadingAdded();
+    // The battery state of the latest live reply: low or good.
+    void LiveBattery(bool low);
 };
 
 // The one events object of the program.

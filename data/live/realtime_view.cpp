@@ -1,11 +1,10 @@
 #include "data/live/realtime_view.h"
 
-#include "core/call_hook.h"
 #include "core/error_report.h"
 #include "core/language.h"
 #include "core/message_box.h"
+#include "core/program_events.h"
 #include "data/files/realtime_log.h"
-#include "data/live/realtime_hooks.h"
 #include "data/live/realtime_set.h"
 #include "data/live/split_data_read_data.h"
 #include "link/comm_state.h"
@@ -27,16 +26,18 @@ StopWait& stopWait() {
     return wait;
 }
 
+void showPolling(PollingShown shown) {
+    emit Events().PollingChanged(shown);
+}
+
 bool start() {
     RealTimeSetState& set = RealTimeSet();
-    RealTimeHooks& hooks = RealTimeHook();
     // A dropped reading of an earlier run is no news about this one.
     ClearDroppedReadingText();
     if (!SendCommand(3, true, true, QByteArray(), Link::DefaultTimeoutMs)) {
-        CallHook(hooks.ShowPolling, PollingShown::Idle);
+        showPolling(PollingShown::Idle);
         return false;
     }
-    CallHook(hooks.EnableInstrumentButtons, false);
     if (ReadID()) {
         set.RtIDShort = CommState().IdShort.trimmed();
         set.RtIDLong = CommState().IdLong.trimmed();
@@ -46,7 +47,6 @@ bool start() {
         set.RtIDLong = QStringLiteral("-");
     }
     set.RtCount = 0;
-    CallHook(hooks.ClearTrend);
     // A log that cannot be made has been reported; the readings are still shown.
     OpenLastLog();
     StopKeepAlive();
@@ -54,13 +54,13 @@ bool start() {
     KillTimerId(comm.ViewTimerId);
     comm.ViewTimerId = Timers().SetTimer(ViewTimerMs, [] { ViewTimer(); });
     stopWait() = StopWait();
-    CallHook(hooks.ShowPolling, PollingShown::Polling);
     set.RealTimeActive = true;
-    CallHook(hooks.ShowLiveInfo);
+    showPolling(PollingShown::Polling);
     return true;
 }
 
-void stop() {
+// shown: Idle for a stop the user asked for, Lost when the instrument no longer answers.
+void stop(PollingShown shown) {
     RealTimeSetState& set = RealTimeSet();
     CommunicationState& comm = CommState();
     StopWait& wait = stopWait();
@@ -69,12 +69,10 @@ void stop() {
     // Only a polling run has anything to give back.
     if (!set.RealTimeActive && comm.ViewTimerId == 0 && !RealTimeLogOpen())
         return;
-    RealTimeHooks& hooks = RealTimeHook();
     KillTimerId(comm.ViewTimerId);
-    CallHook(hooks.EnableInstrumentButtons, true);
     CloseLastLog();
-    CallHook(hooks.ShowPolling, PollingShown::Idle);
     set.RealTimeActive = false;
+    showPolling(shown);
     if (comm.Connected)
         StartKeepAlive();
 }
@@ -95,7 +93,7 @@ bool RealTimeView(const QString& action) {
         if (action == QLatin1String("Start"))
             return start();
         if (action == QLatin1String("Stop"))
-            stop();
+            stop(PollingShown::Idle);
         return false;
     });
 }
@@ -127,7 +125,7 @@ void StopRealTimeWhenIdle() {
         }
         wait.waiting = true;
         wait.since = CurrentClock().MonotonicMs();
-        CallHook(RealTimeHook().ShowPolling, PollingShown::Stopping);
+        showPolling(PollingShown::Stopping);
         wait.timer = Timers().SetTimer(StopCheckMs, [] { checkStopWait(); });
         if (wait.timer == 0)
             RealTimeView(QStringLiteral("Stop"));
@@ -138,8 +136,9 @@ void RealTimeLinkLost() {
     Trapped("RealTimeView", [] {
         // Nothing answers any more: no reply is waited for, the run ends as a stop does and
         // the keep-alive stays off with the link.
-        if (RealTimeSet().RealTimeActive)
-            RealTimeView(QStringLiteral("Stop"));
+        if (!RealTimeSet().RealTimeActive)
+            return;
+        stop(PollingShown::Lost);
     });
 }
 

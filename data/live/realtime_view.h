@@ -6,7 +6,8 @@
 // reads its identification (none: "(Nessun ID)", "-" and a 5.0 µT low range from then
 // on), opens "RealTime.log", stops the keep-alive and polls with command 2 every 3000 ms;
 // the instrument buttons of the toolbar are held meanwhile. A stop ends the polling, closes
-// the log with its count and gives the link back to the keep-alive when connected.
+// the log with its count and gives the link back to the keep-alive when connected. Each
+// change is told as Events().PollingChanged, each reading as Events().LiveReadingAdded.
 
 inline constexpr int ViewTimerMs = 3000;
 // How often a stop looks whether the outstanding reply is in, and how long it waits at
@@ -28,7 +29,8 @@ bool StartRealTimeAfterQuestion();
 // outstanding the polling stops. Only the first call of a polling run acts.
 void StopRealTimeWhenIdle();
 // The link went down while polling (replies missed, the port lost): the run ends as a stop
-// does, with the log closed and the view idle. Nothing while not polling.
+// does, with the log closed, and is told as PollingShown::Lost: the readings shown are no
+// longer live. Nothing while not polling.
 void RealTimeLinkLost();
 // A stop is waiting for the outstanding reply.
 bool RealTimeStopWaiting();

@@ -1,6 +1,6 @@
 #include "shell/wiring/wire_realtime.h"
 
-#include "data/live/realtime_hooks.h"
+#include "core/program_events.h"
 #include "data/live/realtime_set.h"
 #include "data/live/split_data_read_data.h"
 #include "shell/main/frm_main.h"
@@ -12,14 +12,6 @@
 #include "views/windows/single_window.h"
 
 #include <QAction>
-
-namespace {
-// The view while it stands and is not going away.
-frmView* liveView() {
-    frmView* view = Window<frmView>().Instance();
-    return view && !view->Unloading() ? view : nullptr;
-}
-} // namespace
 
 LiveInfo LiveInfoFromSet() {
     const RealTimeSetState& set = RealTimeSet();
@@ -38,32 +30,38 @@ LiveInfo LiveInfoFromSet() {
     return live;
 }
 
-void WireRealTime() {
-    RegisterLiveReplyHandler();
-    RealTimeHooks& hooks = RealTimeHook();
-    hooks.BatteryPicture = [](bool low) {
+namespace {
+void enableInstrumentButtons(bool enabled) {
+    if (!MainWindowLoaded())
+        return;
+    for (Button button : {Button::IdCode, Button::Monitor, Button::Upload})
+        if (QAction* action = MainWindow().ToolbarButton(button))
+            action->setEnabled(enabled);
+}
+
+// The main window and the information pane follow the live readings; the view connects
+// itself.
+void connectEvents() {
+    ProgramEvents& events = Events();
+    QObject::connect(&events, &ProgramEvents::LiveBattery, &events, [](bool low) {
         if (MainWindowLoaded())
             MainWindow().SetBattStatus(low ? StatusPicture::BatteryLow : StatusPicture::BatteryOk);
-    };
-    hooks.ShowLiveInfo = [] { UpdateRTInfo(LiveInfoFromSet()); };
-    hooks.DrawReading = [] {
-        if (frmView* view = liveView())
-            view->DrawLatestReading();
-    };
-    hooks.ClearTrend = [] {
-        if (frmView* view = liveView())
-            view->ClearTrend();
-    };
-    hooks.ShowPolling = [](PollingShown shown) {
-        if (frmView* view = liveView())
-            view->ShowPolling(shown);
-    };
-    hooks.EnableInstrumentButtons = [](bool enabled) {
-        if (!MainWindowLoaded())
-            return;
-        for (Button button : {Button::IdCode, Button::Monitor, Button::Upload})
-            if (QAction* action = MainWindow().ToolbarButton(button))
-                action->setEnabled(enabled);
-    };
+    });
+    QObject::connect(&events, &ProgramEvents::PollingChanged, &events, [](PollingShown shown) {
+        const bool polling = shown == PollingShown::Polling || shown == PollingShown::Stopping;
+        enableInstrumentButtons(!polling);
+        if (shown == PollingShown::Polling)
+            UpdateRTInfo(LiveInfoFromSet());
+    });
+    QObject::connect(&events, &ProgramEvents::LiveReadingAdded, &events,
+                     [] { UpdateRTInfo(LiveInfoFromSet()); });
+}
+} // namespace
+
+void WireRealTime() {
+    RegisterLiveReplyHandler();
     MainWindowHook().ShowRealTimeView = [] { Window<frmView>().Show(); };
+    // Connected once for the run, however often the registrations run again.
+    static const bool connected = (connectEvents(), true);
+    Q_UNUSED(connected);
 }

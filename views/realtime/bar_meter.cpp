@@ -61,4 +61,7 @@ void BarMeter::paintEvent(QPaintEvent* event) {
     // Past the value the segments are shaded; the marker stands at the value.
     p.fillRect(QRect(x, 0, width() - x, height()), QColor(255, 255, 255, 190));
     p.fillRect(QRect(x - 1, 0, 2, height()), Qt::black);
+    // A meter that no longer stands for a reading shows no colour.
+    if (!isEnabled())
+        p.fillRect(rect(), palette().color(QPalette::Disabled, QPalette::Window));
 }

@@ -41,6 +41,7 @@ constexpr int ScaleButtonHeight = 22;
 constexpr int StatusPictureWidth = 20;
 constexpr quint32 LoadMeterColour = 0xC000; // green, before the first reading
 const char* const ScaleCaptions[9] = {".1", ".2", ".5", "1", "2", "5", "10", "20", "50"};
+const char* const ValueCaptions[4] = {"Px =", "Py =", "Pz =", "P  ="};
 
 // The polling status pictures: 0 not polling, 1 polling.
 QPixmap statusPicture(int picture) {
@@ -158,9 +159,8 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
     fmeMeasures = new QGroupBox(this);
     fmeMeasures->setObjectName(QStringLiteral("fmeMeasures"));
     SetTextId(fmeMeasures, 4076);
-    const char* const valueCaptions[4] = {"Px =", "Py =", "Pz =", "P  ="};
     for (int i = 0; i < 4; ++i) {
-        Pval[i] = new QLabel(QString::fromLatin1(valueCaptions[i]), fmeMeasures);
+        Pval[i] = new QLabel(QString::fromLatin1(ValueCaptions[i]), fmeMeasures);
         Pval[i]->setObjectName(QStringLiteral("Pval%1").arg(i + 1));
         VMeter[i] = new BarMeter(fmeMeasures);
         VMeter[i]->setObjectName(QStringLiteral("VMeter%1").arg(i + 1));
@@ -182,6 +182,30 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
     imgStato->setAlignment(Qt::AlignCenter);
     connect(btnStartRealTime, &QPushButton::clicked, this, [this] { btnStartRealTime_Click(); });
     connect(btnStopRealTime, &QPushButton::clicked, this, [this] { btnStopRealTime_Click(); });
+    lblLinkLost = new QLabel(this);
+    lblLinkLost->setObjectName(QStringLiteral("lblLinkLost"));
+    SetTextId(lblLinkLost, 4350);
+    lblLinkLost->setWordWrap(true);
+    lblLinkLost->setAlignment(Qt::AlignCenter);
+    lblLinkLost->setAutoFillBackground(true);
+    lblLinkLost->setFrameShape(QFrame::Box);
+    {
+        QPalette palette = lblLinkLost->palette();
+        palette.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xE0));
+        palette.setColor(QPalette::WindowText, QColor(0xA0, 0, 0));
+        lblLinkLost->setPalette(palette);
+    }
+    lblLinkLost->hide();
+    // The live code tells the polling and every reading; a view on its way out no longer
+    // shows them.
+    connect(&Events(), &ProgramEvents::PollingChanged, this, [this](PollingShown shown) {
+        if (!unloading_)
+            ShowPolling(shown);
+    });
+    connect(&Events(), &ProgramEvents::LiveReadingAdded, this, [this] {
+        if (!unloading_)
+            DrawLatestReading();
+    });
     // The link gone while polling (replies missed, the port lost) ends the run: the view
     // returns to idle instead of showing a polling that no longer happens.
     connect(&Events(), &ProgramEvents::LinkStateChanged, this, [](bool connected) {
@@ -207,6 +231,7 @@ void frmView::Form_Load() {
         button->setAccessibleName(button->text());
     for (QCheckBox* box : {chkShowTrace[0], chkShowTrace[1], chkShowTrace[2], chkAxisType})
         box->setAccessibleName(box->text());
+    lblLinkLost->setAccessibleName(lblLinkLost->text());
     fmeMeasures->setAccessibleName(fmeMeasures->title());
     resize(LoadWidth, LoadHeight);
 
@@ -294,9 +319,32 @@ void frmView::btnStopRealTime_Click() {
 }
 
 void frmView::ShowPolling(PollingShown shown) {
-    btnStartRealTime->setEnabled(shown == PollingShown::Idle);
+    const bool idle = shown == PollingShown::Idle || shown == PollingShown::Lost;
+    btnStartRealTime->setEnabled(idle);
     btnStopRealTime->setEnabled(shown == PollingShown::Polling);
-    setStatusPicture(shown == PollingShown::Idle ? 0 : 1);
+    setStatusPicture(idle ? 0 : 1);
+    if (shown == PollingShown::Polling)
+        ClearTrend();
+    if (shown == PollingShown::Polling || shown == PollingShown::Lost)
+        showReadingsLost(shown == PollingShown::Lost);
+}
+
+// The last reading stays nowhere as if it were current: the values and meters go blank and
+// grey, and the message says why.
+void frmView::showReadingsLost(bool lost) {
+    lost_ = lost;
+    fmeMeasures->setEnabled(!lost);
+    if (lost)
+        blankReadings();
+    lblLinkLost->setVisible(lost);
+    if (lost)
+        lblLinkLost->raise();
+}
+
+void frmView::blankReadings() {
+    AggiornaDisegno(0, 0, 0, false);
+    for (int i = 0; i < 4; ++i)
+        setTextIfChanged(Pval[i], NoReadingCaption(i));
 }
 
 void frmView::setStatusPicture(int picture) {
@@ -375,6 +423,10 @@ void frmView::Form_Resize() {
     btnStartRealTime->setGeometry(l.Start);
     imgStato->setGeometry(l.Image);
     btnStopRealTime->setGeometry(l.Stop);
+    // Across the top of the drawing, where the eye looks for the vector.
+    const int lostHeight = lblLinkLost->heightForWidth(l.Drawing.width() - 8);
+    lblLinkLost->setGeometry(l.Drawing.left() + 4, l.Drawing.top() + 4, l.Drawing.width() - 8,
+                             std::max(lostHeight, fontMetrics().height()) + 8);
 
     RealTimeSetState& set = RealTimeSet();
     set.DrawWidth = static_cast<qint16>(l.DrawWidth);
@@ -384,6 +436,8 @@ void frmView::Form_Resize() {
     layOutMeasures();
     VMeterFill();
     PreparaDisegno();
+    if (lost_)
+        blankReadings();
 }
 
 void frmView::layOutMeasures() {

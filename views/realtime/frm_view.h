@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/live/realtime_hooks.h"
+#include "core/polling_shown.h"
 
 #include <QWidget>
 
@@ -49,11 +49,15 @@ public:
     void AggiornaDisegno(double x, double y, double z, bool append);
     // The meters' scales painted again in their ranges' colours, with their labels.
     void VMeterFill();
-    // The latest live reading drawn and appended (the live decoder's call).
+    // The latest live reading drawn and appended (a reading added to the live readings).
     void DrawLatestReading();
     // The trend chart's four series emptied (a start).
     void ClearTrend();
+    // The polling as the live code tells it: buttons and picture; a start clears the trend,
+    // and the instrument lost says so above the measures, whose meters and values go blank.
     void ShowPolling(PollingShown shown);
+    // The readings shown stopped being live because the instrument no longer answers.
+    bool ReadingsLost() const { return lost_; }
 
     ChartWidget* teeRealEvolution = nullptr;
     QGroupBox* fmeControl = nullptr;
@@ -76,6 +80,7 @@ public:
     QPushButton* btnStartRealTime = nullptr;
     QPushButton* btnStopRealTime = nullptr;
     QLabel* imgStato = nullptr;
+    QLabel* lblLinkLost = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,8 +91,11 @@ private:
     int controlFrameWidth() const;
     void layOutMeasures();
     void setStatusPicture(int picture);
+    void showReadingsLost(bool lost);
+    void blankReadings();
 
     QScrollArea* controlScroll_ = nullptr;
     bool unloading_ = false;
     bool loaded_ = false;
+    bool lost_ = false;
 };

@@ -156,6 +156,11 @@ QString ResultantCaption(double value, const QLocale& locale) {
     return QStringLiteral("RSS  = ") + PatternFixed(value, 2, locale) + QStringLiteral(" µT");
 }
 
+QString NoReadingCaption(int meter) {
+    static const char* const names[4] = {"Bx = -", "By = -", "Bz = -", "RSS  = -"};
+    return QString::fromLatin1(names[std::clamp(meter, 0, 3)]);
+}
+
 QString TipCaption(double x, double y, double z, const std::array<MeterRange, 4>& ranges,
                    const QLocale& locale) {
     return QStringLiteral("B (") + componentText(x, ranges[0], locale) + QStringLiteral(" : ") +

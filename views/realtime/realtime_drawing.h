@@ -82,6 +82,9 @@ QString ComponentCaption(char axis, double value, MeterRange range,
                          const QLocale& locale = QLocale());
 // "RSS  = 0.00 µT" (two decimals on both ranges).
 QString ResultantCaption(double value, const QLocale& locale = QLocale());
+// The caption of meter 0..3 (x, y, z, the resultant) with no current reading: its name and
+// a dash in place of the value.
+QString NoReadingCaption(int meter);
 // "B (1.23 : 45.6 : 0.07)": each component in its own range's format.
 QString TipCaption(double x, double y, double z, const std::array<MeterRange, 4>& ranges,
                    const QLocale& locale = QLocale());

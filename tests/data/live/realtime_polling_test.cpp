@@ -5,7 +5,6 @@
 #include "data/dataset.h"
 #include "data/files/realtime_log.h"
 #include "data/files/session_log.h"
-#include "data/live/realtime_hooks.h"
 #include "data/live/realtime_set.h"
 #include "data/live/realtime_view.h"
 #include "data/live/split_data_read_data.h"
@@ -13,6 +12,7 @@
 #include "link/connection.h"
 #include "link/exchange.h"
 #include "tests/link/link_fixture.h"
+#include "tests/support/event_scope.h"
 #include "text/date_math.h"
 #include "text/file_text_locale.h"
 
@@ -30,13 +30,10 @@ protected:
         CurrentData() = DataSet();
         RegisterDataReplyHandlers();
         RegisterLiveReplyHandler();
-        RealTimeHooks& hooks = RealTimeHook();
-        hooks.BatteryPicture = [this](bool low) { battery.push_back(low); };
-        hooks.ShowLiveInfo = [this] { ++liveInfo; };
-        hooks.DrawReading = [this] { drawn.push_back(RealTimeSet().RtValues[0]); };
-        hooks.ClearTrend = [this] { ++trendClears; };
-        hooks.EnableInstrumentButtons = [this](bool on) { instrumentButtons.push_back(on); };
-        hooks.ShowPolling = [this](PollingShown s) { shown.push_back(s); };
+        events.On(&ProgramEvents::LiveBattery, [this](bool low) { battery.push_back(low); });
+        events.On(&ProgramEvents::LiveReadingAdded,
+                  [this] { drawn.push_back(RealTimeSet().RtValues[0]); });
+        events.On(&ProgramEvents::PollingChanged, [this](PollingShown s) { shown.push_back(s); });
         instrument.idShort = QByteArray("SN0042").leftJustified(16, ' ');
         instrument.idLong = QByteArray("Cantiere nord").leftJustified(48, ' ');
         instrument.liveX = 0x0100; // 0.50 uT
@@ -47,7 +44,7 @@ protected:
     }
     void TearDown() override {
         RealTimeView(QStringLiteral("Stop"));
-        RealTimeHook() = RealTimeHooks();
+        events.Clear();
         CloseLastLog();
         ResetRealTimeSet();
         CurrentData() = DataSet();
@@ -69,11 +66,10 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::vector<bool> battery, instrumentButtons;
+    EventScope events;
+    std::vector<bool> battery;
     std::vector<float> drawn;
     std::vector<PollingShown> shown;
-    int liveInfo = 0;
-    int trendClears = 0;
 };
 
 // The live view shows the instrument's identification; a session loaded meanwhile keeps
@@ -95,9 +91,7 @@ TEST_F(RealTimePollingTest, PollsEveryThreeSecondsInPlaceOfTheKeepAliveAndGivesI
     EXPECT_EQ(writesOf(7), 1);
     EXPECT_FALSE(keepAliveRunning());
     EXPECT_EQ(time.TimerInterval(CommState().ViewTimerId), ViewTimerMs);
-    EXPECT_EQ(instrumentButtons, std::vector<bool>{false});
     EXPECT_EQ(shown, std::vector<PollingShown>{PollingShown::Polling});
-    EXPECT_EQ(trendClears, 1);
     EXPECT_TRUE(RealTimeSet().RealTimeActive);
     EXPECT_EQ(RealTimeSet().RtIDShort, QStringLiteral("SN0042"));
     EXPECT_EQ(RealTimeSet().RtIDLong, QStringLiteral("Cantiere nord"));
@@ -119,8 +113,7 @@ TEST_F(RealTimePollingTest, PollsEveryThreeSecondsInPlaceOfTheKeepAliveAndGivesI
     EXPECT_FALSE(RealTimeLogOpen());
     EXPECT_EQ(CommState().ViewTimerId, 0u);
     EXPECT_TRUE(keepAliveRunning());
-    EXPECT_EQ(instrumentButtons, (std::vector<bool>{false, true}));
-    EXPECT_EQ(shown.back(), PollingShown::Idle);
+    EXPECT_EQ(shown, (std::vector<PollingShown>{PollingShown::Polling, PollingShown::Idle}));
     EXPECT_EQ(loggedSamples(), 3);
     time.RunFor(6000);
     EXPECT_EQ(writesOf(2), 3);
@@ -130,8 +123,8 @@ TEST_F(RealTimePollingTest, PollsEveryThreeSecondsInPlaceOfTheKeepAliveAndGivesI
 TEST_F(RealTimePollingTest, ASilentInstrumentLeavesEverythingIdle) {
     instrument.SetFault(Kl720Instrument::Fault::Silence);
     EXPECT_FALSE(RealTimeView(QStringLiteral("Start")));
-    EXPECT_EQ(shown, std::vector<PollingShown>{PollingShown::Idle});
-    EXPECT_TRUE(instrumentButtons.empty()) << "toolbar buttons 7, 10, 11 stay enabled";
+    EXPECT_EQ(shown, std::vector<PollingShown>{PollingShown::Idle})
+        << "the instrument's commands were never held";
     EXPECT_TRUE(keepAliveRunning());
     EXPECT_EQ(CommState().ViewTimerId, 0u);
     EXPECT_FALSE(RealTimeSet().RealTimeActive);
@@ -175,8 +168,8 @@ TEST_F(RealTimePollingTest, AStopWhileAReplyIsOutstandingTakesTheReplyFirstAndAc
     EXPECT_EQ(loggedSamples(), 1) << "the reply is logged before the log closes";
     EXPECT_FALSE(RealTimeLogOpen());
     StopRealTimeWhenIdle(); // and once more after the stop
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), PollingShown::Idle), 1);
-    EXPECT_EQ(instrumentButtons, (std::vector<bool>{false, true}));
+    EXPECT_EQ(shown, (std::vector<PollingShown>{PollingShown::Polling, PollingShown::Stopping,
+                                                PollingShown::Idle}));
     EXPECT_EQ(time.RunningTimers(), 1) << "one keep-alive timer, nothing else";
     EXPECT_TRUE(keepAliveRunning());
 }
@@ -210,7 +203,6 @@ TEST_F(RealTimePollingTest, AStopWhileIdleSendsNothingAndTouchesNoTimer) {
     EXPECT_EQ(CommState().PollTimerId, keepAlive);
     EXPECT_EQ(time.RunningTimers(), 1);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(instrumentButtons.empty());
     EXPECT_FALSE(RealTimeView(QStringLiteral("start"))) << "the action text is exact";
     EXPECT_TRUE(port->writes.isEmpty());
 }
@@ -299,8 +291,7 @@ TEST_F(RealTimePollingTest, TheLinkLostEndsTheRunAndTheKeepAliveStaysOff) {
     EXPECT_FALSE(RealTimeSet().RealTimeActive);
     EXPECT_FALSE(RealTimeLogOpen());
     EXPECT_EQ(loggedSamples(), 1);
-    EXPECT_EQ(shown.back(), PollingShown::Idle);
-    EXPECT_EQ(instrumentButtons.back(), true);
+    EXPECT_EQ(shown.back(), PollingShown::Lost) << "not a stop the user asked for";
     EXPECT_FALSE(keepAliveRunning());
     shown.clear();
     RealTimeLinkLost(); // while idle: nothing
@@ -327,7 +318,7 @@ TEST_F(RealTimePollingTest, ALogThatCannotBeMadeIsReportedOnceAndTheReadingsAreS
     time.RunFor(2 * ViewTimerMs + 100);
     EXPECT_EQ(RealTimeSet().RtCount, 2);
     EXPECT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(liveInfo, 3) << "once at the start, once a reading";
+    EXPECT_EQ(shown, std::vector<PollingShown>{PollingShown::Polling});
     EXPECT_EQ(ui.standardCalls.size(), 1) << "nothing more from the timer or the replies";
     StopRealTimeWhenIdle();
     EXPECT_TRUE(keepAliveRunning());

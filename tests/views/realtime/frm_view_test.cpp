@@ -1,8 +1,8 @@
 // The real-time view offscreen: its state after load, one reading drawn, the scale buttons,
 // the hide boxes, the layout rule and an unload while idle.
+#include "core/language.h"
 #include "core/options.h"
 #include "data/files/realtime_log.h"
-#include "data/live/realtime_hooks.h"
 #include "data/live/realtime_set.h"
 #include "data/live/realtime_view.h"
 #include "data/live/split_data_read_data.h"
@@ -16,6 +16,7 @@
 #include "views/realtime/vector_drawing.h"
 #include "views/windows/single_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -188,7 +189,6 @@ protected:
         ResetRealTimeSet();
         RegisterLiveReplyHandler();
         view = &Window<frmView>().Load();
-        RealTimeHook().ShowPolling = [this](PollingShown shown) { view->ShowPolling(shown); };
         instrument.SetFault(Kl720Instrument::Fault::None);
         connectQuietly();
         ASSERT_TRUE(StartKeepAlive());
@@ -196,7 +196,6 @@ protected:
     void TearDown() override {
         Window<frmView>().Unload();
         RealTimeView(QStringLiteral("Stop"));
-        RealTimeHook() = RealTimeHooks();
         CloseLastLog();
         ResetRealTimeSet();
         SetWritableFolderForTests(QString());
@@ -207,6 +206,7 @@ protected:
                view->imgStato->property("picture").toInt() == 0;
     }
 
+    EnglishTexts texts;
     QTemporaryDir dir;
     frmView* view = nullptr;
 };
@@ -237,5 +237,65 @@ TEST_F(FrmViewPollingTest, TheLinkLostWhilePollingReturnsTheViewToIdle) {
         EXPECT_EQ(CommState().ViewTimerId, 0u) << c.how;
         EXPECT_EQ(CommState().PollTimerId, 0u) << c.how << ": no keep-alive without the link";
     }
+}
+
+// The last reading does not stay up as if it were live: the view says in words why the
+// readings stopped, to the eye and to a screen reader, and its meters show no value; a new
+// start takes the message away.
+TEST_F(FrmViewPollingTest, AnInstrumentThatNoLongerAnswersIsSaidAndTheMetersGoBlank) {
+    const struct {
+        const char* how;
+        std::function<void()> lose;
+    } cases[] = {
+        {"three missed replies", [this] { instrument.SetFault(Kl720Instrument::Fault::Silence); }},
+        {"the port lost", [this] { port->Vanish(); }},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        view->show();
+        QTest::mouseClick(view->btnStartRealTime, Qt::LeftButton);
+        time.RunFor(ViewTimerMs + 100);
+        ASSERT_EQ(RealTimeSet().RtCount, 1) << c.how;
+        ASSERT_FALSE(view->lblLinkLost->isVisible()) << c.how;
+        ASSERT_NE(view->Pval[0]->text(), NoReadingCaption(0)) << c.how;
+
+        c.lose();
+        time.RunFor(4 * ViewTimerMs);
+        EXPECT_TRUE(view->ReadingsLost()) << c.how;
+        EXPECT_TRUE(view->lblLinkLost->isVisible()) << c.how;
+        EXPECT_EQ(view->lblLinkLost->text(), ResString(4350)) << c.how;
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(view->lblLinkLost);
+        ASSERT_NE(said, nullptr) << c.how;
+        EXPECT_EQ(said->text(QAccessible::Name), ResString(4350)) << c.how;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(view->Pval[i]->text(), NoReadingCaption(i)) << c.how;
+            EXPECT_FALSE(view->VMeter[i]->isEnabled()) << c.how << ": the meter is greyed";
+            EXPECT_DOUBLE_EQ(view->VMeter[i]->Fraction(), 0.0) << c.how;
+        }
+        view->resize(view->width() + 40, view->height() + 30);
+        EXPECT_EQ(view->Pval[3]->text(), NoReadingCaption(3)) << c.how << ": after a resize";
+    }
+
+    // The instrument answers again: a new start is live once more.
+    TearDown();
+    SetUp();
+    view->show();
+    QTest::mouseClick(view->btnStartRealTime, Qt::LeftButton);
+    instrument.SetFault(Kl720Instrument::Fault::Silence);
+    time.RunFor(4 * ViewTimerMs);
+    ASSERT_TRUE(view->ReadingsLost());
+    instrument.SetFault(Kl720Instrument::Fault::None);
+    QTest::mouseClick(view->btnStartRealTime, Qt::LeftButton);
+    ASSERT_TRUE(RealTimeSet().RealTimeActive);
+    EXPECT_FALSE(view->ReadingsLost());
+    EXPECT_FALSE(view->lblLinkLost->isVisible());
+    EXPECT_TRUE(view->VMeter[0]->isEnabled());
+}
+
+TEST(RealTimeDrawing, AMeterWithoutAReadingShowsItsNameAndADash) {
+    EXPECT_EQ(NoReadingCaption(0), QStringLiteral("Bx = -"));
+    EXPECT_EQ(NoReadingCaption(2), QStringLiteral("Bz = -"));
+    EXPECT_EQ(NoReadingCaption(3), QStringLiteral("RSS  = -"));
 }
 } // namespace
