@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
+#include <QPointer>
 
+class QLabel;
+class QSizeGrip;
+class QToolButton;
 class QTreeWidget;
 
 // The warnings pane: one line per remark of the warnings summary, each with its picture.
-// It floats inside the main window; its close box only hides it, and only the program's
+// It floats inside the main window, over its work area, with a caption bar of its own to
+// move it by and a grip to size it; its close box only hides it, and only the program's
 // own unload at shutdown destroys it. Its rows stay until the next summary replaces them.
-class frmWarnings : public QWidget {
+class frmWarnings : public QFrame {
     Q_OBJECT
 public:
     explicit frmWarnings(QWidget* mainWindow = nullptr);
@@ -30,13 +35,29 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Widens a pane narrower than its rows, as far as the screen allows.
+    // Widens a pane narrower than its rows, as far as the work area allows.
     void fitRows();
+    // The main window's work area in the parent's coordinates (the whole parent when it
+    // has none).
+    QRect workArea() const;
+    // Placed at the work area's corner until the user moves or sizes it, then kept inside.
+    void place();
 
+    QWidget* caption_;
+    QLabel* title_;
+    QToolButton* closeButton_;
     QTreeWidget* trwWarning_;
-    bool placed_ = false;
+    QSizeGrip* grip_;
+    QPointer<QWidget> workAreaWidget_;
+    QPoint dragFrom_;
+    bool dragging_ = false;
+    bool userPlaced_ = false;
+    bool placing_ = false;
     bool unloading_ = false;
 };
 

@@ -3,13 +3,14 @@
 #include <QRect>
 #include <QSize>
 
-// Where the warnings pane opens so that it hides none of the data a load has just put in
-// the work area (the main window's client area, where the data windows open):
-// 1. beside the main window, at its full size, where the screen has room: to the right,
-//    below, to the left, above, in that order;
-// 2. else at a reduced size in the widest strip the screen leaves beside the main window,
-//    when that strip holds at least the minimum size;
-// 3. else, at its full size, on the screen where it covers the least of the work area.
-// All rectangles are in screen coordinates; the result always lies on the screen.
-QRect PlaceWarningsPane(const QRect& screen, const QRect& mainWindow, const QRect& workArea,
-                        const QSize& pane, const QSize& minimum);
+// Where the warnings pane stands inside the main window: in the work area (the client
+// area where the data windows open, below the menu and the toolbar and beside the
+// information pane), at its bottom right corner, made smaller where the work area is
+// smaller than the pane but never below the minimum the work area allows. The result
+// always lies in the work area, so the pane never covers the toolbar or the information
+// pane.
+QRect PlaceWarningsPane(const QRect& workArea, const QSize& pane, const QSize& minimum);
+
+// A pane the user moved or resized, brought back inside a work area that changed: as near
+// to where it stood as the work area allows.
+QRect KeepInWorkArea(const QRect& workArea, const QRect& pane);

@@ -28,6 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -132,7 +135,7 @@ TEST_P(PanesAfterLoad, ADownloadShowsTheSessionsFiguresInBothPanes) {
     EXPECT_FALSE(info.ShowsSaved());
 
     ASSERT_EQ(main.WarningsPane(), WarningsWindow());
-    EXPECT_TRUE(WarningsWindow()->isVisible());
+    EXPECT_FALSE(WarningsWindow()->isHidden());
     EXPECT_TRUE(main.ToolbarButton(Button::Warnings)->isChecked());
     const QStringList rows = warningRows();
     ASSERT_EQ(rows.size(), 5) << rows.join(u'\n').toStdString();
@@ -143,7 +146,7 @@ TEST_P(PanesAfterLoad, ADownloadShowsTheSessionsFiguresInBothPanes) {
 
     // The user closes the warnings pane: hidden, its button raised, its rows kept.
     WarningsWindow()->close();
-    EXPECT_FALSE(WarningsWindow()->isVisible());
+    EXPECT_TRUE(WarningsWindow()->isHidden());
     EXPECT_FALSE(main.ToolbarButton(Button::Warnings)->isChecked());
     EXPECT_EQ(warningRows(), rows);
 }
@@ -170,9 +173,44 @@ TEST_P(PanesAfterLoad, ASessionFileReplacesTheDownloadsFiguresAndShowsItSaved) {
     EXPECT_EQ(info.lblDataSource()->text(), QStringLiteral("File"));
     EXPECT_EQ(info.lblNumData()->text(), QStringLiteral("5"));
     EXPECT_TRUE(info.ShowsSaved());
-    EXPECT_TRUE(WarningsWindow()->isVisible());
+    EXPECT_FALSE(WarningsWindow()->isHidden());
     EXPECT_TRUE(MainWindow().ToolbarButton(Button::Warnings)->isChecked());
     EXPECT_EQ(warningRows().first(), ResString(40));
+}
+
+// The pane shown by a load floats inside the main window over its work area: never a window
+// of its own beside it, never over the menu bar, the toolbar or the docked information
+// pane, also when the main window takes its size only after the load (a load from the
+// command line at start).
+TEST_P(PanesAfterLoad, TheWarningsPaneShownByALoadFloatsInTheWorkArea) {
+    frmMain& main = MainWindow();
+    main.SetInfoPaneShown(true);
+    recordSession();
+    CommState().Connected = true;
+    CommState().MonitorState = 0;
+    ASSERT_TRUE(UploadData());
+    frmWarnings* pane = WarningsWindow();
+    ASSERT_TRUE(pane);
+    main.resize(1400, 900);
+    main.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_FALSE(pane->isWindow());
+    EXPECT_EQ(pane->parentWidget(), &main);
+    const QRect placed = pane->geometry();
+    const QRect work(main.MdiArea()->mapTo(&main, QPoint(0, 0)), main.MdiArea()->size());
+    EXPECT_TRUE(work.contains(placed))
+        << placed.x() << "," << placed.y() << " in " << work.x() << "," << work.y() << " "
+        << work.width() << "x" << work.height();
+    EXPECT_FALSE(placed.intersects(main.tbrToolbar()->geometry()));
+    EXPECT_FALSE(placed.intersects(main.menuBar()->geometry()));
+    QWidget* info = main.InfoPane();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_FALSE(placed.intersects(QRect(info->mapTo(&main, QPoint(0, 0)), info->size())));
+    // The pane is in front of the work area's windows, where the user sees it.
+    EXPECT_EQ(main.childAt(placed.center()) == pane ||
+                  pane->isAncestorOf(main.childAt(placed.center())),
+              true);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PanesAfterLoad, ::testing::Values(0, 1));

@@ -93,26 +93,34 @@ TEST_F(WarningsPaneTest, TheCloseBoxHidesThePaneAndKeepsItsRows) {
     EXPECT_EQ(WarningsWindow(), nullptr);
 }
 
-TEST_F(WarningsPaneTest, ItFirstShowsOnTheScreenBesideTheMainWindowWhereThereIsRoom) {
+// A child of the window it floats in, never a window of its own beside it.
+TEST_F(WarningsPaneTest, ItFloatsInsideItsWindowAndStaysThereWhenTheWindowShrinks) {
     QWidget* main = pane->parentWidget();
     ASSERT_TRUE(main);
-    const QRect screen = main->screen()->availableGeometry();
-    main->setGeometry(screen.left(), screen.top(), screen.width() - pane->width() - 10,
-                      screen.height() / 2);
     pane->show();
-    EXPECT_TRUE(screen.contains(pane->geometry()));
-    EXPECT_FALSE(pane->geometry().intersects(main->frameGeometry()))
-        << pane->x() << "," << pane->y();
+    EXPECT_FALSE(pane->isWindow());
+    EXPECT_TRUE(main->rect().contains(pane->geometry()));
+    main->resize(500, 260);
+    QApplication::processEvents();
+    EXPECT_TRUE(main->rect().contains(pane->geometry()))
+        << pane->x() << "," << pane->y() << " " << pane->width() << "x" << pane->height();
 }
 
 TEST_F(WarningsPaneTest, TheTreeFillsThePaneWhenItIsResized) {
     pane->show();
+    // Below its caption bar, the tree takes the pane's whole width and the rest of its height.
+    const auto fills = [this] {
+        const QRect tree = pane->trwWarning()->geometry();
+        const QRect inner = pane->contentsRect().adjusted(2, 2, -2, -2);
+        return tree.left() == inner.left() && tree.right() == inner.right() &&
+               tree.bottom() == inner.bottom() && tree.height() > inner.height() / 2;
+    };
     pane->resize(300, 120);
     QApplication::processEvents();
-    EXPECT_EQ(pane->trwWarning()->geometry(), pane->rect());
+    EXPECT_TRUE(fills());
     pane->resize(520, 260);
     QApplication::processEvents();
-    EXPECT_EQ(pane->trwWarning()->geometry(), pane->rect());
+    EXPECT_TRUE(fills());
 }
 
 TEST_F(WarningsPaneTest, TheSummaryReplacesThePreviousRows) {
@@ -137,15 +145,14 @@ TEST_F(WarningsPaneTest, TheSummaryReplacesThePreviousRows) {
     WarningsPane() = savedHooks;
 }
 
-// The pane opens wide enough for its longest rows in either language, also where the only
-// room beside the main window is a narrow strip, and widens when longer rows come in.
+// The pane opens wide enough for its longest rows in either language where the main
+// window has room for them, and widens when longer rows come in.
 TEST(WarningsPaneRows, AreNeverCutAtThePanesDefaultWidth) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         LanguageScope texts(language);
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget host;
-        host.setGeometry(screen.left(), screen.top(), screen.width() - 240, screen.height() - 80);
+        host.resize(1000, 600);
         host.show();
         frmWarnings pane(&host);
         for (int id : {4200, 4204, 40, 42, 4201})
@@ -154,7 +161,7 @@ TEST(WarningsPaneRows, AreNeverCutAtThePanesDefaultWidth) {
         QCoreApplication::processEvents();
         const QAbstractItemView* tree = pane.trwWarning();
         EXPECT_LE(tree->sizeHintForColumn(0), tree->viewport()->width());
-        EXPECT_TRUE(screen.contains(pane.geometry()));
+        EXPECT_TRUE(host.rect().contains(pane.geometry()));
 
         pane.AddString(ResString(4200) + QStringLiteral(" - ") + ResString(4204), 2);
         QCoreApplication::processEvents();
