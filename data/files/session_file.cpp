@@ -8,7 +8,6 @@
 #include "data/dataset.h"
 #include "data/files/session_log.h"
 #include "data/files/station_csv.h"
-#include "data/warnings/generate_warnings.h"
 #include "platform/busy_pointer.h"
 
 #include <QFile>
@@ -100,7 +99,6 @@ bool loadBytes(const QByteArray& bytes, const QString& fileName) {
     loaded.DataSaved = true;
     loaded.RfDataPresent = false;
     ReplaceCurrentData(std::move(loaded));
-    GenerateWarnings();
     emit Events().DataSetReplaced();
     return true;
 }

@@ -5,7 +5,6 @@
 #include "core/message_box.h"
 #include "core/program_events.h"
 #include "core/wait_box.h"
-#include "data/warnings/generate_warnings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -231,7 +230,6 @@ bool OpenCsv(const QString& FileName) {
         }
         loaded.CurrentFileName = FileName;
         ReplaceCurrentData(std::move(loaded));
-        GenerateWarnings();
         HideWaitBox();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         Events().DataSetReplaced();

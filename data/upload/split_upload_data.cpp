@@ -8,7 +8,6 @@
 #include "data/dataset.h"
 #include "data/upload/memory_image.h"
 #include "data/upload/upload_hooks.h"
-#include "data/warnings/generate_warnings.h"
 #include "platform/clock.h"
 
 namespace {
@@ -48,7 +47,6 @@ bool SplitUploadData(const QByteArray& reply) {
 
         RecomputeStatistics(unpacked.Data);
         ReplaceCurrentData(std::move(unpacked.Data));
-        GenerateWarnings();
         return true;
     });
 }

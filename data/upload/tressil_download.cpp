@@ -8,7 +8,6 @@
 #include "data/dataset.h"
 #include "data/files/unsaved_data.h"
 #include "data/upload/tressil_blocks.h"
-#include "data/warnings/generate_warnings.h"
 
 namespace {
 void tell(const QString& text) {
@@ -86,7 +85,6 @@ bool DownloadTressilData(const BlockTimings& timings) {
         data.StopReason = -1;
         RecomputeStatistics(data);
         ReplaceCurrentData(std::move(data));
-        GenerateWarnings();
         Events().DataSetReplaced();
         return true;
     });

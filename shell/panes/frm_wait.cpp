@@ -112,8 +112,9 @@ void waitUntilOnScreen(QWidget* box) {
             QThread::msleep(1);
     }
 }
+} // namespace
 
-void showBox(const QString& text) {
+void ShowWaitBoxWindow(const QString& text) {
     if (!current()) {
         QWidget* owner = MainWindowLoaded() ? &MainWindow() : nullptr;
         current() = new frmWait(owner);
@@ -129,27 +130,19 @@ void showBox(const QString& text) {
     box->repaint();
 }
 
-void stepBox(int twips) {
+void StepWaitBoxWindow(int twips) {
     if (current())
         current()->Step(twips);
 }
 
-void setBoxText(const QString& text) {
+void SetWaitBoxWindowText(const QString& text) {
     if (current())
         current()->SetText(text);
 }
 
-void hideBox() {
+void HideWaitBoxWindow() {
     if (frmWait* box = current()) {
         current() = nullptr;
         box->Unload();
     }
-}
-} // namespace
-
-void RegisterWaitBox() {
-    WaitBoxHook().Show = showBox;
-    WaitBoxHook().SetText = setBoxText;
-    WaitBoxHook().Step = stepBox;
-    WaitBoxHook().Hide = hideBox;
 }

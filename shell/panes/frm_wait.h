@@ -52,6 +52,10 @@ private:
 
 // The one box of the running transfer, or null while none is shown.
 frmWait* WaitBoxWindow();
-// Shows the box (creating it over the main window) and takes it away; these stand
-// behind ShowWaitBox, StepWaitBox and HideWaitBox once RegisterWaitBox has run.
-void RegisterWaitBox();
+// Shows the box (creating it over the main window), changes its text, moves its marker and
+// takes it away: the wiring puts these behind ShowWaitBox, SetWaitBoxText, StepWaitBox and
+// HideWaitBox.
+void ShowWaitBoxWindow(const QString& text);
+void SetWaitBoxWindowText(const QString& text);
+void StepWaitBoxWindow(int twips);
+void HideWaitBoxWindow();

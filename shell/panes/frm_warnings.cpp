@@ -2,7 +2,10 @@
 
 #include "core/error_report.h"
 #include "core/language.h"
-#include "data/warnings/generate_warnings.h"
+#include "core/options.h"
+#include "core/program_events.h"
+#include "data/dataset.h"
+#include "data/warnings/warning_rows.h"
 #include "shell/main/frm_main.h"
 #include "shell/panes/pane_pictures.h"
 #include "shell/panes/warnings_place.h"
@@ -87,6 +90,16 @@ frmWarnings::frmWarnings(QWidget* mainWindow) : QFrame(mainWindow, Qt::SubWindow
         workAreaWidget_ = mainWindow;
     if (workAreaWidget_)
         workAreaWidget_->installEventFilter(this);
+    connect(&Events(), &ProgramEvents::DataSetReplaced, this, [this] { ShowSummary(); });
+}
+
+void frmWarnings::ShowSummary() {
+    Trapped("GenerateWarnings", [this] {
+        const std::vector<WarningRow> rows = BuildWarnings(CurrentData(), Options().Threshold);
+        Clear();
+        for (const WarningRow& row : rows)
+            AddString(row.Text, static_cast<int>(row.Level));
+    });
 }
 
 QRect frmWarnings::workArea() const {
@@ -244,12 +257,4 @@ frmWarnings* WarningsWindow() {
 void AddString(const QString& text, int image) {
     if (frmWarnings* pane = current())
         pane->AddString(text, image);
-}
-
-void RegisterWarningsPane() {
-    WarningsPane().Clear = [] {
-        if (frmWarnings* pane = current())
-            pane->Clear();
-    };
-    WarningsPane().Add = [](const QString& text, int image) { AddString(text, image); };
 }

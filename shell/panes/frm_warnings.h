@@ -11,7 +11,8 @@ class QTreeWidget;
 // The warnings pane: one line per remark of the warnings summary, each with its picture.
 // It floats inside the main window, over its work area, with a caption bar of its own to
 // move it by and a grip to size it; its close box only hides it, and only the program's
-// own unload at shutdown destroys it. Its rows stay until the next summary replaces them.
+// own unload at shutdown destroys it. Its rows stay until the next data set replaces them
+// (Events().DataSetReplaced).
 class frmWarnings : public QFrame {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
     // number outside the list goes to the error report and adds nothing.
     void AddString(const QString& text, int image);
     void Clear();
+    // The rows of the current data set's summary against the options' threshold, in place
+    // of the earlier ones: what the pane does for every new data set.
+    void ShowSummary();
     // The width that shows every row whole: the widest row with its picture, the tree's
     // frame and a vertical scroll bar.
     int RowsWidth() const;
@@ -67,5 +71,3 @@ frmWarnings* LoadWarningsPane(QWidget* mainWindow);
 frmWarnings* WarningsWindow();
 // Adds a row to the loaded pane; does nothing while none is loaded.
 void AddString(const QString& text, int image);
-// Lets the warnings summary reach the pane.
-void RegisterWarningsPane();

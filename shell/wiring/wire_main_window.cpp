@@ -77,6 +77,11 @@ void registerPanes(MainWindowHooks& hooks) {
     hooks.CreateInfoPane = [](QWidget* main) -> QWidget* { return LoadInfoPane(main); };
     hooks.CreateWarningsPane = [](QWidget* main) -> QWidget* {
         frmWarnings* pane = LoadWarningsPane(main);
+        // Shown after a load when the options ask, once the pane has its new rows.
+        QObject::connect(&Events(), &ProgramEvents::DataSetReplaced, pane, [] {
+            if (Options().ShowWarningsOnLoad)
+                showWarningsPane();
+        });
         // Closed by the user: its button shows raised again.
         QObject::connect(pane, &frmWarnings::ClosedByUser, pane, [] {
             onMainWindow([](frmMain& w) { w.ToolbarButton(Button::Warnings)->setChecked(false); });
@@ -92,8 +97,6 @@ void connectEvents() {
     ProgramEvents& events = Events();
     QObject::connect(&events, &ProgramEvents::DataSetReplaced, &events, [] {
         UpdateInfo();
-        if (Options().ShowWarningsOnLoad)
-            showWarningsPane();
         for (Button button :
              {Button::Save, Button::Export, Button::GraphTe, Button::GraphSt, Button::Source})
             enableButton(button);

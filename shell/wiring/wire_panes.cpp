@@ -1,11 +1,14 @@
 #include "shell/wiring/wire_panes.h"
 
+#include "core/wait_box.h"
 #include "shell/panes/frm_wait.h"
-#include "shell/panes/frm_warnings.h"
 
 // The main window creates the panes at its load and answers the broadcasts that refresh
-// them (RegisterMainWindow).
+// them (RegisterMainWindow); the warnings pane rebuilds itself for each new data set.
 void RegisterPanes() {
-    RegisterWaitBox();
-    RegisterWarningsPane();
+    WaitBoxHooks& box = WaitBoxHook();
+    box.Show = ShowWaitBoxWindow;
+    box.SetText = SetWaitBoxWindowText;
+    box.Step = StepWaitBoxWindow;
+    box.Hide = HideWaitBoxWindow;
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Puts the wait box and the warnings pane behind the fronts that the lower layers call.
+// Puts the wait box behind the front that the lower layers call.
 // Run once at start-up, before the main window loads.
 void RegisterPanes();

@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "data/files/session_log.h"
-#include "data/warnings/generate_warnings.h"
 #include "tests/data/files/files_test_support.h"
 #include "tests/support/event_scope.h"
 #include "tests/support/fake_ui.h"
@@ -24,16 +23,12 @@ protected:
     void SetUp() override {
         events.On(&ProgramEvents::StatusText, [this](const QString& text) { status.append(text); });
         events.On(&ProgramEvents::DataSetReplaced, [this] { ++afterLoads; });
-        WarningsPane().Clear = [this] { ++warningsRebuilt; };
         DataSet previous = MakeDataSet({{7, 7, 7}, {8, 8, 8}});
         previous.CurrentFileName = QStringLiteral("previous.log");
         previous.DataSaved = false;
         ReplaceCurrentData(std::move(previous));
     }
-    void TearDown() override {
-        WarningsPane() = {};
-        ReplaceCurrentData(DataSet());
-    }
+    void TearDown() override { ReplaceCurrentData(DataSet()); }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const {
@@ -61,7 +56,6 @@ protected:
     QStringList status;
     int afterLoads = 0;
     EventScope events;
-    int warningsRebuilt = 0;
 };
 
 QByteArray goodFile(int count = 25) {
@@ -91,7 +85,6 @@ TEST_F(SessionFileTest, LoadReplacesTheDataSetAndRebuildsAfterIt) {
     EXPECT_FLOAT_EQ(data.DataZ[25], 0.25f);
     EXPECT_TRUE(data.StatisticsPresent);
     EXPECT_FLOAT_EQ(data.ResMax, 25.01f);
-    EXPECT_EQ(warningsRebuilt, 1);
     EXPECT_EQ(afterLoads, 1);
     EXPECT_TRUE(ui.messageCalls.isEmpty());
     EXPECT_TRUE(ui.standardCalls.isEmpty());
@@ -143,7 +136,6 @@ TEST_F(SessionFileTest, CorruptFilesAreRefusedAndTheDataSetStays) {
         }
         EXPECT_TRUE(previousDataKept()) << c.name;
         EXPECT_EQ(afterLoads, 0) << c.name;
-        EXPECT_EQ(warningsRebuilt, 0) << c.name;
         EXPECT_TRUE(status.isEmpty() || status.last().isEmpty()) << c.name;
     }
 }

@@ -3,7 +3,6 @@
 #include "data/dataset.h"
 #include "data/upload/split_upload_data.h"
 #include "data/upload/upload_hooks.h"
-#include "data/warnings/generate_warnings.h"
 #include "image_builder.h"
 #include "scripted_port.h"
 #include "tests/support/language_scope.h"
@@ -35,12 +34,10 @@ protected:
         ReplaceCurrentData(Previous());
         WaitBoxHook().Show = [this](const QString& text) { events << "show:" + text; };
         WaitBoxHook().Hide = [this] { events << "hide"; };
-        WarningsPane().Clear = [this] { events << "warnings"; };
         Options().ShowWarningsOnLoad = false;
     }
     void TearDown() override {
         WaitBoxHook() = WaitBoxHooks();
-        WarningsPane() = WarningsPaneHooks();
         ReplaceCurrentData(DataSet());
         Options() = OptionsRecord();
     }
@@ -71,7 +68,7 @@ TEST_F(SplitUploadDataTest, AGoodImageBecomesTheDataSetWithItsFigures) {
     SortByValue(sorted);
     EXPECT_EQ(sorted.SortedIndex, (QVector<qint32>{0, 3, 1, 4, 2}));
     EXPECT_TRUE(ui.messageCalls.isEmpty());
-    EXPECT_EQ(events, (QStringList{"show:Processing the downloaded data...", "warnings", "hide"}));
+    EXPECT_EQ(events, (QStringList{"show:Processing the downloaded data...", "hide"}));
 }
 
 TEST_F(SplitUploadDataTest, RefusedImagesLeaveThePreviousDataSetAndSayWhy) {
@@ -96,7 +93,6 @@ TEST_F(SplitUploadDataTest, RefusedImagesLeaveThePreviousDataSetAndSayWhy) {
         EXPECT_EQ(d.IDShort, QStringLiteral("before"));
         EXPECT_TRUE(d.DataSaved);
     }
-    EXPECT_FALSE(events.contains(QStringLiteral("warnings")));
     EXPECT_EQ(events.count(QStringLiteral("hide")), 6);
 }
 // A start stamp that is no time stamp (memory never written holds 0xFF) is the one case

@@ -4,7 +4,6 @@
 #include "data/dataset.h"
 #include "data/files/session_file.h"
 #include "data/upload/upload_data.h"
-#include "data/warnings/generate_warnings.h"
 #include "link/comm_port.h"
 #include "link/comm_state.h"
 #include "link/link_hooks.h"
@@ -65,7 +64,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetLinkForTests();
         MainWindowHook() = MainWindowHooks();
-        WarningsPane() = WarningsPaneHooks();
         WaitBoxHook() = WaitBoxHooks();
         ReplaceCurrentData(DataSet());
         Options() = savedOptions_;

@@ -2,6 +2,7 @@
 #include "core/wait_box.h"
 #include "shell/panes/bounce_marker.h"
 #include "shell/panes/frm_wait.h"
+#include "shell/wiring/wire_panes.h"
 #include "tests/support/language_scope.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ class WaitBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = WaitBoxHook();
-        RegisterWaitBox();
+        RegisterPanes(); // as at start-up
     }
     void TearDown() override {
         HideWaitBox();

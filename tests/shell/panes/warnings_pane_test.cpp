@@ -1,9 +1,12 @@
 #include "core/language.h"
+#include "core/options.h"
+#include "core/program_events.h"
 #include "data/dataset.h"
-#include "data/warnings/generate_warnings.h"
 #include "shell/panes/frm_warnings.h"
+#include "tests/support/default_locale.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/language_scope.h"
+#include "text/date_math.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -123,11 +126,12 @@ TEST_F(WarningsPaneTest, TheTreeFillsThePaneWhenItIsResized) {
     EXPECT_TRUE(fills());
 }
 
-TEST_F(WarningsPaneTest, TheSummaryReplacesThePreviousRows) {
+// Every new data set replaces the rows by its own summary, against the options' threshold.
+TEST_F(WarningsPaneTest, ANewDataSetReplacesThePreviousRowsByItsSummary) {
     LanguageScope language(1);
-    const WarningsPaneHooks savedHooks = WarningsPane();
+    DefaultLocale cLocale{QLocale::c()}; // the figures below are the C locale's
     const DataSet savedData = CurrentData();
-    RegisterWarningsPane();
+    const OptionsRecord savedOptions = Options();
     AddString(QStringLiteral("from the last data set"), 2);
 
     DataSet d;
@@ -135,14 +139,40 @@ TEST_F(WarningsPaneTest, TheSummaryReplacesThePreviousRows) {
     d.StopReason = 4;
     d.StopDate = NoStopDate();
     CurrentData() = d;
-    GenerateWarnings();
+    emit Events().DataSetReplaced();
     const std::vector<Row> shown = rows();
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0], (Row{ResString(43), 3}));
     EXPECT_EQ(shown[1], (Row{ResString(4201) + QStringLiteral(" : ---"), 2}));
 
+    // A recording half above the threshold, then none of it.
+    d.StartDate = NaiveDateTime(2026, 12, 9, 7, 44, 0);
+    d.SampleStep = 10;
+    d.SampleStepUnit = QStringLiteral("s");
+    d.NumSamples = 2;
+    d.DataRes = {0, 0.5, 1.5};
+    d.ResMean = 1.0f;
+    d.DataEndDate = DateAdd(d.SampleStepUnit, 20, d.StartDate);
+    d.StopReason = 3;
+    CurrentData() = d;
+    const struct {
+        float threshold;
+        int picture;
+        const char* share;
+    } cases[] = {{1.0f, 3, " : 50.0%"}, {2.0f, 2, " : 0.0%"}};
+    for (const auto& c : cases) {
+        Options().Threshold = c.threshold;
+        emit Events().DataSetReplaced();
+        const std::vector<Row> now = rows();
+        ASSERT_EQ(now.size(), 5u) << c.threshold;
+        EXPECT_EQ(now[0], (Row{ResString(42), 2})) << c.threshold;
+        EXPECT_EQ(now[1].picture, c.picture) << c.threshold;
+        EXPECT_TRUE(now[1].text.endsWith(QString::fromLatin1(c.share)))
+            << now[1].text.toStdString();
+    }
+
     CurrentData() = savedData;
-    WarningsPane() = savedHooks;
+    Options() = savedOptions;
 }
 
 // The pane opens wide enough for its longest rows in either language where the main

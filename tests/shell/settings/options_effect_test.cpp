@@ -1,10 +1,11 @@
+#include "core/program_events.h"
 #include "data/dataset.h"
-#include "data/warnings/generate_warnings.h"
 #include "data/warnings/warning_rows.h"
 #include "platform/chart/chart_layout.h"
 #include "platform/chart/chart_model.h"
 #include "platform/chart/chart_paint.h"
 #include "shell/about/frm_about.h"
+#include "shell/panes/frm_warnings.h"
 #include "shell/settings/color_box.h"
 #include "stats/histogram.h"
 #include "tests/shell/settings/settings_fixture.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -26,7 +28,6 @@ protected:
     void TearDown() override {
         CurrentData() = DataSet{};
         Histogram() = HistogramClasses{};
-        WarningsPane() = WarningsPaneHooks{};
         SettingsFixture::TearDown();
     }
     // Four samples whose resultants lie at 0.1, 0.3, 0.4 and 0.6 µT.
@@ -105,9 +106,13 @@ TEST_F(OptionsTakeEffect, TheThresholdLineOfAnOpenGraphMovesOnItsNextPaint) {
 
 TEST_F(OptionsTakeEffect, TheThresholdDecidesTheWarnings) {
     CurrentData() = fieldData();
-    std::vector<QString> shown;
-    WarningsPane().Clear = [&] { shown.clear(); };
-    WarningsPane().Add = [&](const QString& text, int) { shown.push_back(text); };
+    frmWarnings pane;
+    const auto shown = [&pane] {
+        std::vector<QString> out;
+        for (int i = 0; i < pane.trwWarning()->topLevelItemCount(); ++i)
+            out.push_back(pane.trwWarning()->topLevelItem(i)->text(0));
+        return out;
+    };
     const auto texts = [](float threshold) {
         std::vector<QString> out;
         for (const WarningRow& row : BuildWarnings(CurrentData(), threshold))
@@ -116,11 +121,11 @@ TEST_F(OptionsTakeEffect, TheThresholdDecidesTheWarnings) {
     };
     ASSERT_NE(texts(0.2f), texts(0.5f)) << "the data must tell the two thresholds apart";
 
-    GenerateWarnings();
-    EXPECT_EQ(shown, texts(0.2f));
+    emit Events().DataSetReplaced();
+    EXPECT_EQ(shown(), texts(0.2f));
     choose({}, 1);
-    GenerateWarnings();
-    EXPECT_EQ(shown, texts(0.5f));
+    emit Events().DataSetReplaced();
+    EXPECT_EQ(shown(), texts(0.5f));
 }
 
 TEST_F(OptionsTakeEffect, TheMemorySizeReachesTheMonitoringArithmeticAndTheAboutBox) {
