@@ -90,7 +90,10 @@ endfunction()
 # tests slow. Each shard is named <name>/<k> (`ctest -R name` runs a folder) and prints only
 # the cases that fail, by name. A slow program keeps one CTest test a case, named
 # Suite.Case, so that their waits run side by side. The tests' main takes the C locale
-# (C.UTF-8) unless the run sets LC_ALL, so that a run can choose another.
+# (C.UTF-8) unless the run sets LC_ALL, so that a run can choose another. Every test sees
+# only the fonts of CORVANEL_TEST_FONTS (tests/CMakeLists.txt): the environment gives them to
+# a fast program, the tests' main to a slow one (a discovered test takes no list of
+# variables whole).
 function(corvanel_register_tests name label files)
     set(environment "QT_QPA_PLATFORM=offscreen")
     if(label MATCHES "slow")
@@ -99,6 +102,7 @@ function(corvanel_register_tests name label files)
             DISCOVERY_TIMEOUT 60)
         return()
     endif()
+    list(APPEND environment "FONTCONFIG_FILE=${CORVANEL_TEST_FONTS}")
     set(shards ${files})
     if(shards GREATER 12)
         set(shards 12)

@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
         qputenv("LC_ALL", "C.UTF-8");
         qputenv("LANG", "C.UTF-8");
     }
+    // Only the fonts the set-up installs, as under CTest, unless the run chose others.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", CORVANEL_TEST_FONTS);
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

@@ -169,6 +169,7 @@ TEST_F(PrintToPdf, APrintCutShortKeepsTheEarlierFileAndSaysSo) {
         print();
         const QByteArray earlier = Pdf();
         ASSERT_GT(earlier.size(), 4000) << name;
+        const int pages = PdfPageCount(script.pdf);
         const QStringList files = QDir(scratch.path()).entryList(QDir::Files);
         {
             FileSizeLimit limit(2048);
@@ -179,10 +180,10 @@ TEST_F(PrintToPdf, APrintCutShortKeepsTheEarlierFileAndSaysSo) {
         EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files), files) << name;
         ASSERT_EQ(ui.messageCalls.size(), 1) << name;
         EXPECT_TRUE(ui.messageCalls[0].message.startsWith(QStringLiteral("T3760"))) << name;
-        // With room again the print goes through.
+        // With room again the print goes through, whole.
         print();
         EXPECT_EQ(ui.messageCalls.size(), 1) << name;
-        EXPECT_EQ(PdfPageCount(script.pdf), 1) << name;
+        EXPECT_EQ(PdfPageCount(script.pdf), pages) << name;
     }
 }
 
