@@ -1,6 +1,6 @@
 // Any five bytes as the instrument's time stamp: what decodes encodes back to the same
-// bytes (where they are plain BCD, as the instrument writes them) and to the same time, in
-// a year not after now whose two bits are the stamp's.
+// bytes (where they are plain BCD, as the instrument writes them) and to the same time, the
+// latest not after now in a year whose two bits are the stamp's.
 #include "link/time_stamp.h"
 
 #include <cstdint>
@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QDateTime> when = DecodeStamp(data, now);
     if (!when)
         return 0;
-    // The latest year not after now whose bits match: one of the four years up to now's.
-    // Near 2012 that year lies before 2012, so the bits are the remainder taken upward.
+    // The latest time not after now whose bits match: within the four years up to now, and
+    // four years on it would lie after now. Near 2012 that year lies before 2012, so the bits
+    // are the remainder taken upward.
     const int year = when->date().year();
-    const int nowYear = now.date().year();
-    if (!when->isValid() || year > nowYear || year <= nowYear - 4 ||
+    if (!when->isValid() || *when > now || when->addYears(4) <= now ||
         ((year - 2012) % 4 + 4) % 4 != data[3] >> 6)
-        breach("a stamp decoded to a year its bits or now do not allow");
+        breach("a stamp decoded to a time its bits or now do not allow");
     const InstrumentStamp back = EncodeStamp(*when);
     const std::optional<QDateTime> again = DecodeStamp(back.data(), now);
     if (!again || *again != *when)

@@ -37,11 +37,20 @@ InstrumentStamp EncodeStamp(const QDateTime& when) {
             ToBcd(date.month())};
 }
 
-int YearFromBits(int yearBits, int nowYear) {
-    int year = nowYear;
+QDateTime LatestStampTime(int yearBits, const QDateTime& now,
+                          const std::function<QDateTime(int year)>& at) {
+    // A stamp's fields may carry back into the year before (a month 0 is December before),
+    // so the search starts a year ahead; every four years back is one more candidate.
+    int year = now.date().year() + 1;
     while (yearBitsOf(year) != (yearBits & 3))
         --year;
-    return year;
+    // Four years hold every day of a stamp, 29 February included, at least once.
+    for (int tries = 0; tries < 3; ++tries, year -= 4) {
+        const QDateTime when = at(year);
+        if (when.isValid() && when <= now)
+            return when;
+    }
+    return QDateTime();
 }
 
 std::optional<QDateTime> DecodeStamp(const quint8* bytes, const QDateTime& now) {
@@ -53,8 +62,11 @@ std::optional<QDateTime> DecodeStamp(const quint8* bytes, const QDateTime& now) 
     if (second < 0 || second > 59 || minute < 0 || minute > 59 || hour < 0 || hour > 23 ||
         day < 1 || month < 1 || month > 12)
         return std::nullopt;
-    const QDate date(YearFromBits(bytes[3] >> 6, now.date().year()), month, day);
-    if (!date.isValid())
+    const QDateTime when = LatestStampTime(bytes[3] >> 6, now, [&](int year) {
+        const QDate date(year, month, day);
+        return date.isValid() ? QDateTime(date, QTime(hour, minute, second), Qt::UTC) : QDateTime();
+    });
+    if (!when.isValid())
         return std::nullopt;
-    return QDateTime(date, QTime(hour, minute, second), Qt::UTC);
+    return when;
 }

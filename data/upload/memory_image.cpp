@@ -43,10 +43,11 @@ QDateTime StampDateTime(const quint8* stamp, const QDateTime& now) {
     const int hour = FromBcd(stamp[2]);
     const int day = FromBcd(stamp[3] & 0x3F);
     const int month = FromBcd(stamp[4] & 0x1F);
-    const int year = YearFromBits((stamp[3] & 0xC0) >> 6, now.date().year());
-    // Month 0 is December of the year before, day 0 the last day of the month before.
-    const QDate date = QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
-    return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(hour * 3600 + minute * 60 + second);
+    return LatestStampTime((stamp[3] & 0xC0) >> 6, now, [&](int year) {
+        // Month 0 is December of the year before, day 0 the last day of the month before.
+        const QDate date = QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+        return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(hour * 3600 + minute * 60 + second);
+    });
 }
 
 bool StampReadable(const quint8* stamp) {

@@ -44,8 +44,9 @@ float SampleValue(quint8 high, quint8 low, bool highRange);
 double Resultant(float x, float y, float z);
 
 // Start date-time of a header stamp (second, minute, hour, day with the year bits, month):
-// each field read as BCD, the year the latest one not after now with the stamp's bits,
-// fields beyond their range carried into the next unit as calendar arithmetic does.
+// each field read as BCD, fields beyond their range carried into the next unit as calendar
+// arithmetic does, and of the years with the stamp's bits the one that gives the latest
+// date-time not after now.
 QDateTime StampDateTime(const quint8* stamp, const QDateTime& now);
 // True when every field of the stamp is written in decimal digits (the year bits of the day
 // and the bits above the month left aside).

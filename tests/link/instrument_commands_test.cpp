@@ -52,6 +52,9 @@ TEST(TimeStamp, DecodeNearNow) {
         {"00 00 08 90 11", now, at(2026, 11, 10, 8, 0, 0)},
         // Bits 3 in 2026: 2023.
         {"00 00 00 C1 01", now, at(2023, 1, 1, 0, 0, 0)},
+        // Bits 2, but later in the year than now: four years back, never ahead.
+        {"00 00 00 B1 12", at(2026, 12, 12, 0, 0, 0), at(2022, 12, 31, 0, 0, 0)},
+        {"01 00 08 90 12", now, at(2022, 12, 10, 8, 0, 1)},
         // The month byte is read with its upper bits masked.
         {"00 00 00 01 E1", now, at(2024, 1, 1, 0, 0, 0)},
         {"00 00 00 00 01", now, std::nullopt}, // day 0

@@ -63,6 +63,12 @@ TEST(MemoryImage, StampYearNearNowAndFieldsCarried) {
         {{0x30, 0x20, 0x10, 0x45, 0x07}, Now2026, NaiveDateTime(2025, 7, 5, 10, 20, 30)},
         {{0x00, 0x00, 0x00, 0xC1, 0x01}, Now2026, NaiveDateTime(2023, 1, 1)},
         {{0x00, 0x00, 0x00, 0x81, 0x01}, Now2026, NaiveDateTime(2026, 1, 1)},
+        // The bits of this year on a later day than today: four years back, never ahead.
+        {{0x00, 0x00, 0x00, 0xB1, 0x12}, Now2026, NaiveDateTime(2022, 12, 31)},
+        {{0x01, 0x00, 0x09, 0x90, 0x12}, Now2026, NaiveDateTime(2022, 12, 10, 9, 0, 1)},
+        {{0x00, 0x00, 0x09, 0x90, 0x12}, Now2026, NaiveDateTime(2026, 12, 10, 9, 0, 0)},
+        // Month 0 with the bits of next year is December of this one.
+        {{0x00, 0x00, 0x00, 0xC1, 0x00}, Now2026, NaiveDateTime(2026, 12, 1)},
         // Hour 24 is the next day; day 0 the month's last day before; month 0 December before.
         {{0x05, 0x00, 0x24, 0x81, 0x03}, Now2026, NaiveDateTime(2026, 3, 2, 0, 0, 5)},
         {{0x00, 0x00, 0x00, 0x00, 0x03}, NaiveDateTime(2012, 6, 1), NaiveDateTime(2012, 2, 29)},

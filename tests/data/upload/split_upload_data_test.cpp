@@ -148,6 +148,26 @@ TEST_F(SplitUploadDataTest, AnUnreadableStartIsAskedForAndTheAnswerTaken) {
     UploadHook() = UploadHooks();
 }
 
+// The stamp keeps two bits of the year: the start is the latest time with those bits that
+// is not after the clock's now (10 December 2026 09:00:00), never one still to come.
+TEST_F(SplitUploadDataTest, TheStartIsNeverAfterNow) {
+    const struct {
+        std::initializer_list<int> stamp;
+        QDateTime start;
+    } cases[] = {
+        {{0x00, 0x00, 0x09, 0x90, 0x12}, NaiveDateTime(2026, 12, 10, 9, 0, 0)},
+        {{0x01, 0x00, 0x09, 0x90, 0x12}, NaiveDateTime(2022, 12, 10, 9, 0, 1)},
+        {{0x00, 0x00, 0x00, 0xB1, 0x12}, NaiveDateTime(2022, 12, 31)},
+        {{0x00, 0x00, 0x00, 0xB0, 0x11}, NaiveDateTime(2026, 11, 30)},
+    };
+    for (const auto& c : cases) {
+        ImageBuilder b;
+        b.Set(2, c.stamp).Add(4, 0, 0, 0);
+        ASSERT_TRUE(SplitUploadData(b.Reply()));
+        EXPECT_EQ(CurrentData().StartDate, c.start) << c.start.toString(Qt::ISODate).toStdString();
+    }
+}
+
 // An image refused for another reason never asks.
 TEST_F(SplitUploadDataTest, ARefusedImageAsksNothing) {
     int asked = 0;
