@@ -207,6 +207,25 @@ ChartGeometry ComputeChartGeometry(const ChartModel& model, const QRectF& target
     return g;
 }
 
+QSizeF ChartMinimumSize(const ChartModel& model, const QFont& font, QPaintDevice* device) {
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const double h = fm.height();
+    // Laid out roomily, the chart shows what its texts take around the plot.
+    const QRectF roomy(0, 0, 4000, 4000);
+    const ChartGeometry g = ComputeChartGeometry(model, roomy, font, device);
+    double plotWidth = 12 * h;
+    const qint32 count = model.MaxPointCount();
+    if (model.HasBars() && count > 0 && count <= 60) {
+        double along = 0;
+        for (qint32 i = 0; i < count; ++i)
+            along = std::max(along, AlongExtent(fm, model.LabelOf(i), model.BottomAxis.LabelAngle));
+        // The spacing the point axis asks of every label shown.
+        plotWidth = std::max(plotWidth, count * (along + h) + 1);
+    }
+    return QSizeF(roomy.width() - g.plot.width() + plotWidth,
+                  roomy.height() - g.plot.height() + 6 * h);
+}
+
 std::optional<QPointF> PointPixel(const ChartModel& model, const ChartGeometry& geometry,
                                   int series, qint32 index) {
     if (series < 0 || series >= model.SeriesCount())

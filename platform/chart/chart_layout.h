@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 
 #include <optional>
@@ -50,6 +51,11 @@ QStringList LabelLines(const QString& label);
 // Lays the chart out in target, measuring texts in font on device (nullptr: the screen).
 ChartGeometry ComputeChartGeometry(const ChartModel& model, const QRectF& target, const QFont& font,
                                    QPaintDevice* device = nullptr);
+
+// The smallest size at which the chart keeps a readable plot with all its texts around it: the
+// plot at least a few lines high and wide, and a bar chart of up to a few dozen bars wide
+// enough to label every bar.
+QSizeF ChartMinimumSize(const ChartModel& model, const QFont& font, QPaintDevice* device = nullptr);
 
 // The pixel of point index of a series; nothing for a gap or an index outside the series.
 std::optional<QPointF> PointPixel(const ChartModel& model, const ChartGeometry& geometry,

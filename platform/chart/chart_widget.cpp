@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A press and release closer than this (pixels, each way) is a click, not a drag.
@@ -16,10 +17,18 @@ constexpr int ClickSlop = 4;
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    setMinimumSize(120, 90);
+}
+
+QSize ChartWidget::minimumSizeHint() const {
+    const QSizeF needed = ChartMinimumSize(model_, font(), const_cast<ChartWidget*>(this));
+    return QSize(static_cast<int>(std::ceil(needed.width())),
+                 static_cast<int>(std::ceil(needed.height())))
+        .expandedTo(QSize(120, 90));
 }
 
 void ChartWidget::Refresh() {
+    // New labels may need another minimum size.
+    updateGeometry();
     update();
 }
 

@@ -38,6 +38,8 @@ public:
     ChartGeometry Geometry() const;
 
     QSize sizeHint() const override { return QSize(640, 420); }
+    // Room for a readable plot and every text around it.
+    QSize minimumSizeHint() const override;
 
 signals:
     // A click (press and release without a drag) near a point of an active series.

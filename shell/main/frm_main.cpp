@@ -8,6 +8,7 @@
 #include "shell/main/editing_keys.h"
 #include "shell/main/main_hooks.h"
 #include "shell/main/picture_store.h"
+#include "shell/main/tile_layout.h"
 #include "shell/wiring/wire_link.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -60,6 +62,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    // Windows tiled at the height their texts need may run below the area: it scrolls to them.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("tbrToolbar"));
@@ -71,7 +76,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // has the focus.
     LetTextTakeEditingKeys(this);
     buildStatusBar();
-    resize(900, 640);
+    // No placement is kept but the window state: the window opens over most of its screen.
+    setGeometry(MainWindowStartGeometry(screen()->availableGeometry()));
     MDIForm_Load();
 }
 

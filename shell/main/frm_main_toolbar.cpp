@@ -261,11 +261,13 @@ void frmMain::followInfoPane() {
 
 void frmMain::tileChildWindows() {
     std::vector<QMdiSubWindow*> tiled;
+    std::vector<QSize> minimums;
     for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-        if (!frame->isHidden() && !frame->isMinimized())
+        if (!frame->isHidden() && !frame->isMinimized()) {
             tiled.push_back(frame);
-    const std::vector<QRect> places =
-        HorizontalTiles(mdiArea_->viewport()->rect(), static_cast<int>(tiled.size()));
+            minimums.push_back(frame->minimumSizeHint().expandedTo(frame->minimumSize()));
+        }
+    const std::vector<QRect> places = TileWindows(mdiArea_->viewport()->rect(), minimums);
     for (size_t i = 0; i < tiled.size() && i < places.size(); ++i) {
         if (tiled[i]->isMaximized())
             tiled[i]->showNormal();
