@@ -9,6 +9,7 @@
 #include "link/connection.h"
 #include "link/exchange.h"
 #include "link/link_hooks.h"
+#include "link/monitor_job.h"
 #include "link/time_stamp.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -33,13 +34,13 @@ void updateInfo() {
 }
 } // namespace
 
-MonitorStageHooks& MonitorStages() {
-    static MonitorStageHooks hooks;
-    return hooks;
+MonitorJob& MonitorJobEvents() {
+    static MonitorJob job;
+    return job;
 }
 
-MonitorSettingsHooks& MonitorSettingsDecoder() {
-    static MonitorSettingsHooks hooks;
+MonitorStartHooks& MonitorStartHook() {
+    static MonitorStartHooks hooks;
     return hooks;
 }
 
@@ -70,14 +71,15 @@ bool StopMonitor() {
 void ReadMonitorSettings() {
     Trapped("ReadMonitorSettings", [] {
         const bool ok = SendCommand(10, true);
-        CallHook(MonitorSettingsDecoder().ShowMonitorStatus, DecodeMonitorStatus(ok));
+        emit MonitorJobEvents().SettingsRead(DecodeMonitorStatus(ok));
         if (ok)
             updateInfo();
     });
 }
 
 bool StartMonitoraggio() {
-    MonitorStageHooks& hooks = MonitorStages();
+    MonitorJob& job = MonitorJobEvents();
+    const auto waitForClose = [] { CallHook(MonitorStartHook().WaitForClose); };
     bool shown = false;
     bool ended = false;
     bool startSent = false;
@@ -93,17 +95,17 @@ bool StartMonitoraggio() {
         if (CommState().Connected)
             StartKeepAlive();
         if (shown) {
-            CallHook(hooks.MarkFailed, stage);
-            CallHook(hooks.WaitForClose);
+            emit job.StageFailed(stage);
+            waitForClose();
         }
-        CallHook(hooks.HideProgress);
+        emit job.ProgressHidden();
         return false;
     };
     const bool result = Trapped("StartMonitoraggio", false, [&] {
         StopKeepAlive();
-        CallHook(hooks.ShowProgress);
+        emit job.ProgressShown();
         shown = true;
-        CallHook(hooks.SetState, 0);
+        emit job.StageChanged(0);
 
         // Every byte is checked before anything is sent, so that a bad parameter never
         // leaves the instrument half programmed.
@@ -119,22 +121,22 @@ bool StartMonitoraggio() {
         if (!SendCommand(11, true, false, clockData))
             return fail();
         stage = 1;
-        CallHook(hooks.SetState, 1);
+        emit job.StageChanged(1);
         if (!SendCommand(12, true, false, params))
             return fail();
-        CallHook(hooks.SetState, 2);
+        emit job.StageChanged(2);
         stage = 3;
-        CallHook(hooks.SetState, 3);
+        emit job.StageChanged(3);
         startSent = true;
         if (!SendCommand(13, true))
             return fail();
-        CallHook(hooks.SetState, 4);
-        CallHook(hooks.WaitForClose);
+        emit job.StageChanged(4);
+        waitForClose();
         ended = true;
         // The instrument logs on its own now: release it.
         DropCommunication();
-        CallHook(hooks.ShowStarted);
-        CallHook(hooks.HideProgress);
+        emit job.SessionStarted();
+        emit job.ProgressHidden();
         return true;
     });
     if (!ended) // a trapped error, already reported

@@ -8,6 +8,7 @@
 #include "link/comm_state.h"
 #include "link/exchange.h"
 #include "link/instrument_commands.h"
+#include "link/monitor_job.h"
 #include "link/monitor_session.h"
 #include "link/monitor_units.h"
 #include "platform/bgr_color.h"
@@ -80,6 +81,14 @@ frmMonitor::frmMonitor(QWidget* parent) : QDialog(parent ? parent : Ui().Owner()
     setObjectName(QStringLiteral("frmMonitor"));
     setModal(true);
     build();
+    // The start's progress and the settings read reach the dialog while it stands.
+    MonitorJob& job = MonitorJobEvents();
+    connect(&job, &MonitorJob::ProgressShown, this, &frmMonitor::ShowProgress);
+    connect(&job, &MonitorJob::StageChanged, this, &frmMonitor::SetState);
+    connect(&job, &MonitorJob::StageFailed, this, &frmMonitor::MarkFailed);
+    connect(&job, &MonitorJob::SessionStarted, this, &frmMonitor::ShowStarted);
+    connect(&job, &MonitorJob::ProgressHidden, this, &frmMonitor::HideProgress);
+    connect(&job, &MonitorJob::SettingsRead, this, &frmMonitor::ShowMonitorStatus);
 }
 
 frmMonitor::~frmMonitor() {

@@ -47,7 +47,7 @@ public:
 
     // The decoded settings on screen.
     void ShowMonitorStatus(const MonitorStatusView& view);
-    // The start's progress display (see MonitorStageHooks).
+    // The start's progress display, following MonitorJobEvents().
     void ShowProgress();
     void MarkFailed(int stage);
     // SetWaitButton, then the event loop runs until the user closes the progress.

@@ -2,6 +2,7 @@
 #include "link/connection.h"
 #include "link/exchange.h"
 #include "link/instrument_commands.h"
+#include "link/monitor_job.h"
 #include "link/time_stamp.h"
 #include "tests/link/link_fixture.h"
 
@@ -91,13 +92,18 @@ class StartMonitorTest : public LinkTest {
 protected:
     void SetUp() override {
         LinkTest::SetUp();
-        MonitorStageHooks& hooks = MonitorStages();
-        hooks.ShowProgress = [this] { events << QStringLiteral("show"); };
-        hooks.SetState = [this](int k) { events << QStringLiteral("state %1").arg(k); };
-        hooks.MarkFailed = [this](int k) { events << QStringLiteral("failed %1").arg(k); };
-        hooks.WaitForClose = [this] { events << QStringLiteral("wait"); };
-        hooks.ShowStarted = [this] { events << QStringLiteral("started"); };
-        hooks.HideProgress = [this] { events << QStringLiteral("hide"); };
+        MonitorJob& job = MonitorJobEvents();
+        const auto on = [this, &job](auto signal, auto receiver) {
+            QObject::connect(&job, signal, &context, receiver);
+        };
+        on(&MonitorJob::ProgressShown, [this] { events << QStringLiteral("show"); });
+        on(&MonitorJob::StageChanged,
+           [this](int k) { events << QStringLiteral("state %1").arg(k); });
+        on(&MonitorJob::StageFailed,
+           [this](int k) { events << QStringLiteral("failed %1").arg(k); });
+        on(&MonitorJob::SessionStarted, [this] { events << QStringLiteral("started"); });
+        on(&MonitorJob::ProgressHidden, [this] { events << QStringLiteral("hide"); });
+        MonitorStartHook().WaitForClose = [this] { events << QStringLiteral("wait"); };
         time.SetWallClock(at(2014, 3, 15, 8, 30, 5));
         CommState().MonitorParams = {3, 0x15, 1, 5, 0x30, 8, 0x95, 3, 0, 0};
         ui.messageAnswers = {true};
@@ -107,9 +113,10 @@ protected:
         events.clear();
     }
     void TearDown() override {
-        MonitorStages() = MonitorStageHooks();
+        MonitorStartHook() = MonitorStartHooks();
         LinkTest::TearDown();
     }
+    QObject context; // the receivers above end with the test
     QStringList events;
 };
 
@@ -265,9 +272,10 @@ TEST_F(CommandsTest, StopAndSettingsRead) {
     EXPECT_EQ(instrument.settings[16], 0x07);
     EXPECT_EQ(instrument.settings[18], 4);
     QList<bool> decoded;
-    MonitorSettingsDecoder().ShowMonitorStatus = [&](const MonitorStatusView& view) {
-        decoded << view.monitorState.has_value();
-    };
+    QObject context;
+    QObject::connect(
+        &MonitorJobEvents(), &MonitorJob::SettingsRead, &context,
+        [&](const MonitorStatusView& view) { decoded << view.monitorState.has_value(); });
     CommState().MonitorState = 1;
     const int updatesBefore = infoUpdates;
     ReadMonitorSettings();
@@ -278,7 +286,6 @@ TEST_F(CommandsTest, StopAndSettingsRead) {
     ReadMonitorSettings();
     EXPECT_EQ(decoded, (QList<bool>{true, false}));
     EXPECT_EQ(CommState().MonitorState, 0) << "a missing reply leaves the state";
-    MonitorSettingsDecoder() = MonitorSettingsHooks();
     // A stop does not change the link.
     EXPECT_TRUE(CommState().Connected);
 }

@@ -7,6 +7,7 @@
 #include "link/exchange.h"
 #include "link/instrument_commands.h"
 #include "link/link_hooks.h"
+#include "link/monitor_job.h"
 #include "link/time_stamp.h"
 #include "platform/clock.h"
 #include "platform/serial/qt_serial_port.h"
@@ -50,7 +51,6 @@ protected:
         server.reset();
         events.Clear();
         LinkReplyHook() = LinkReplyHooks();
-        MonitorStages() = MonitorStageHooks();
         ResetCommState();
         QCoreApplication::processEvents();
     }
@@ -105,8 +105,11 @@ TEST_F(PtyLinkTest, ProgramsStartsAndStopsASession) {
     connect();
     QList<int> stages;
     int started = 0;
-    MonitorStages().SetState = [&](int k) { stages << k; };
-    MonitorStages().ShowStarted = [&] { ++started; };
+    QObject context;
+    QObject::connect(&MonitorJobEvents(), &MonitorJob::StageChanged, &context,
+                     [&](int k) { stages << k; });
+    QObject::connect(&MonitorJobEvents(), &MonitorJob::SessionStarted, &context,
+                     [&] { ++started; });
     CommState().MonitorParams = {3, 0x15, 1, 5, 0x30, 8, 0x95, 3, 0, 0};
     const QDateTime before = CurrentClock().Now();
     EXPECT_TRUE(StartMonitoraggio());

@@ -2,6 +2,7 @@
 #include "core/options.h"
 #include "link/comm_state.h"
 #include "link/instrument_commands.h"
+#include "link/monitor_job.h"
 #include "link/monitor_session.h"
 #include "link/monitor_status.h"
 #include "link/monitor_units.h"
@@ -65,8 +66,7 @@ protected:
     }
     void TearDown() override {
         Window<frmMonitor>().Unload();
-        MonitorStages() = MonitorStageHooks();
-        MonitorSettingsDecoder() = MonitorSettingsHooks();
+        MonitorStartHook() = MonitorStartHooks();
         SetMonitorProgressPause(nullptr);
         Options().MemorySize = memory;
         Options().WarnOnDate = warn;
