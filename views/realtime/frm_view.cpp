@@ -9,7 +9,6 @@
 #include "platform/chart/chart_widget.h"
 #include "views/realtime/bar_meter.h"
 #include "views/realtime/realtime_drawing.h"
-#include "views/realtime/realtime_layout.h"
 #include "views/realtime/vector_drawing.h"
 #include "views/windows/child_form.h"
 #include "views/windows/single_window.h"
@@ -397,7 +396,7 @@ int frmView::controlFrameWidth() const {
     return std::max(ControlWidth, options->sizeHint().width() + bar + frame);
 }
 
-void frmView::Form_Resize() {
+RealTimeLayoutInput frmView::layoutInput() const {
     RealTimeLayoutInput in;
     in.Width = width();
     in.Height = height();
@@ -410,7 +409,23 @@ void frmView::Form_Resize() {
     const int caption =
         std::max(btnStartRealTime->sizeHint().width(), btnStopRealTime->sizeHint().width());
     in.MeasuresWidth = std::max(in.MeasuresWidth, 2 * (caption + 2) + StatusPictureWidth + 8);
-    const RealTimeLayout l = ComputeRealTimeLayout(in);
+    return in;
+}
+
+// Four rows of a caption, a bar of at least 6 pixels and the scale texts (as layOutMeasures
+// places them), inside the frame's own border and title.
+int frmView::measuresNeed() const {
+    const int text = fontMetrics().height();
+    const int border = fmeMeasures->height() - fmeMeasures->contentsRect().height();
+    return border + 6 + 4 * (2 * text + 10);
+}
+
+QSize frmView::minimumSizeHint() const {
+    return RealTimeMinimumSize(layoutInput(), measuresNeed());
+}
+
+void frmView::Form_Resize() {
+    const RealTimeLayout l = ComputeRealTimeLayout(layoutInput());
     teeRealEvolution->setGeometry(l.Chart);
     fmeControl->setGeometry(l.Control);
     Disegno->setGeometry(l.Drawing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/polling_shown.h"
+#include "views/realtime/realtime_layout.h"
 
 #include <QWidget>
 
@@ -35,6 +36,8 @@ public:
     bool Unloading() const { return unloading_; }
     // The window's size at load: a child frame opens at it.
     QSize sizeHint() const override;
+    // Tiled or resized, the window keeps the room its meters, texts and buttons need.
+    QSize minimumSizeHint() const override;
 
     void btnStartRealTime_Click();
     void btnStopRealTime_Click();
@@ -90,6 +93,9 @@ private:
     void Form_Resize();
     int controlFrameWidth() const;
     void layOutMeasures();
+    RealTimeLayoutInput layoutInput() const;
+    // The measures frame's height that gives each meter its caption, bar and scale texts.
+    int measuresNeed() const;
     void setStatusPicture(int picture);
     void showReadingsLost(bool lost);
     void blankReadings();

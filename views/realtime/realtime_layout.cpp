@@ -45,3 +45,33 @@ RealTimeLayout ComputeRealTimeLayout(const RealTimeLayoutInput& in) {
     out.Stop = QRect(out.Image.right() + 2, below + 5, buttonWidth, in.ButtonHeight);
     return out;
 }
+
+namespace {
+constexpr int MinimumTrendWidth = 200;
+} // namespace
+
+QSize RealTimeMinimumSize(const RealTimeLayoutInput& in, int measuresHeight) {
+    RealTimeLayoutInput probe = in;
+    const auto fitsHigh = [&](int height) {
+        probe.Height = height;
+        const RealTimeLayout l = ComputeRealTimeLayout(probe);
+        return l.ScaleFrame.bottom() < height && l.Measures.height() >= measuresHeight &&
+               l.Stop.bottom() < height;
+    };
+    const auto fitsWide = [&](int width) {
+        probe.Width = width;
+        const RealTimeLayout l = ComputeRealTimeLayout(probe);
+        // The wide form, where the measures frame has its own width, with a trend chart of a
+        // few time labels beside its options.
+        return width > 440 && l.Chart.width() >= MinimumTrendWidth;
+    };
+    // Heights do not depend on the width beyond the drawing's, so one pass each way settles it.
+    probe.Width = std::max(in.Width, 441);
+    int height = 1;
+    while (height < 4000 && !fitsHigh(height))
+        ++height;
+    int width = 1;
+    while (width < 4000 && !fitsWide(width))
+        ++width;
+    return QSize(width, height);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <array>
 
@@ -38,3 +39,9 @@ struct RealTimeLayout {
 inline constexpr int MinimumDrawHeight = 60;
 
 RealTimeLayout ComputeRealTimeLayout(const RealTimeLayoutInput& in);
+
+// The smallest window whose layout keeps the column of scale buttons with its caption, and the
+// measures frame at least measuresHeight high with the start and stop buttons under it, inside
+// the window, in the wide form beside a trend chart of a few time labels: below it they would
+// run over each other and out of the window.
+QSize RealTimeMinimumSize(const RealTimeLayoutInput& in, int measuresHeight);

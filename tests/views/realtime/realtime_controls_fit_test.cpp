@@ -4,12 +4,14 @@
 #include "core/options.h"
 #include "data/live/realtime_set.h"
 #include "tests/support/language_scope.h"
+#include "views/realtime/bar_meter.h"
 #include "views/realtime/frm_view.h"
 #include "views/realtime/vector_drawing.h"
 #include "views/windows/single_window.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +78,38 @@ TEST_P(RealTimeControlsFitTest, TheStartAndStopButtonsKeepTheirCaptionsInATallWi
         EXPECT_FALSE(
             view->btnStartRealTime->geometry().intersects(view->btnStopRealTime->geometry()));
         EXPECT_GT(view->Disegno->width(), 0);
+    }
+}
+
+// Tiled into a low window, the view never goes below the size at which its scale buttons,
+// its meters with their texts and its start and stop buttons each stand apart inside it.
+TEST_P(RealTimeControlsFitTest, AtItsMinimumSizeNoTextLiesOnAnother) {
+    const QSize minimum = view->minimumSizeHint();
+    ASSERT_TRUE(minimum.isValid());
+    EXPECT_LE(minimum.height(), 410) << "the size it opens at is enough";
+    view->resize(minimum);
+    QCoreApplication::processEvents();
+    QList<QWidget*> parts{view->lblScale, view->fmeMeasures, view->btnStartRealTime,
+                          view->btnStopRealTime};
+    for (QPushButton* button : view->MoltButton)
+        parts << button;
+    for (QWidget* w : parts) {
+        EXPECT_TRUE(view->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* other : parts)
+            if (other != w && other != view->fmeMeasures && w != view->fmeMeasures)
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << w->objectName().toStdString() << " on " << other->objectName().toStdString();
+    }
+    const QRect inner = view->fmeMeasures->contentsRect();
+    for (int i = 0; i < 4; ++i) {
+        QList<QWidget*> meter{view->Pval[i], view->VMeter[i], view->VMStart[i]};
+        for (QWidget* w : meter)
+            EXPECT_TRUE(inner.contains(w->geometry())) << "meter " << i << " inside its frame";
+        EXPECT_GE(view->VMeter[i]->height(), 6);
+        EXPECT_GT(view->VMeter[i]->geometry().top(), view->Pval[i]->geometry().bottom());
+        EXPECT_GT(view->VMStart[i]->geometry().top(), view->VMeter[i]->geometry().bottom());
+        if (i < 3)
+            EXPECT_GT(view->Pval[i + 1]->geometry().top(), view->VMStart[i]->geometry().bottom());
     }
 }
 
