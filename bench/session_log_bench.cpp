@@ -1,7 +1,7 @@
 // Saving and loading a session against honest baselines, wall and CPU time side by side
 // (CPU time of the whole process): the load against a reader that reads the same file and
 // converts every field with std::from_chars; the save against a buffered write of the same
-// bytes to a new file, with the same flush to the disk on both sides (QSaveFile's), or none
+// bytes to a new file, with the same flush to the disk on both sides (WholeFile's), or none
 // on either. Samples carry real resultants, so the statistics work on real values.
 #include "bench/bench_main.h"
 #include "bench/bench_memory.h"
@@ -10,13 +10,13 @@
 #include "data/files/session_file.h"
 #include "data/files/session_log.h"
 #include "platform/ui_services.h"
+#include "platform/whole_file.h"
 #include "tests/support/quiet_ui.h"
 #include "text/date_math.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -185,7 +185,7 @@ void BM_ReadSessionLog(benchmark::State& state) {
     }
 }
 
-// The save as the program makes it (QSaveFile: a new file flushed to the disk, then
+// The save as the program makes it (WholeFile: a new file flushed to the disk, then
 // renamed over the old one) against the same bytes written the same way.
 void BM_SaveFile(benchmark::State& state) {
     setup();
@@ -199,10 +199,10 @@ void BM_SaveFile(benchmark::State& state) {
 void BM_SaveFileBaseline(benchmark::State& state) {
     Session& s = sessionOf(100000);
     for (auto _ : state) {
-        QSaveFile file(s.path);
+        WholeFile file(s.path);
         file.open(QIODevice::WriteOnly);
         file.write(s.bytes);
-        benchmark::DoNotOptimize(file.commit());
+        benchmark::DoNotOptimize(file.Commit());
     }
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }

@@ -3,11 +3,11 @@
 #include "core/error_report.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 constexpr int MostKeptAside = 99;
@@ -120,11 +120,11 @@ void SaveOptions() {
     Trapped("SaveOptions", [] {
         if (!OptionsStore().WasRead)
             return;
-        QSaveFile file(OptionsFilePath());
+        WholeFile file(OptionsFilePath());
         if (!file.open(QIODevice::WriteOnly))
             RaiseError(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error"));
         const QByteArray bytes = OptionsToBytes(Options());
-        if (file.write(bytes) != bytes.size() || !file.commit())
+        if (file.write(bytes) != bytes.size() || !file.Commit())
             RaiseError(ErrorNumber::DeviceIo, QStringLiteral("Device I/O error"));
     });
 }

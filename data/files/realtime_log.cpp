@@ -6,10 +6,10 @@
 #include "data/live/realtime_set.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "text/file_text_locale.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -33,16 +33,19 @@ void appendValueLine(QByteArray& out, const QString& value) {
     out += "\"\r\n";
 }
 
-// Writes bytes at the end and the count in place, then hands them to the system: a program
-// that dies after this loses nothing.
-bool writeRecord(QFile& file, qint64 countPos, const QByteArray& record, qint32 count) {
+// Writes bytes at the end and the count in place, each handed to the system at once (the
+// file is unbuffered): a program that dies after this loses nothing. A record that could
+// not be written whole is cut off again, so the file holds whole records only.
+bool writeRecord(QFile& file, qint64 countPos, const QByteArray& record, qint32 count,
+                 QString& reason) {
     const qint64 end = file.size();
-    if (!file.seek(end) || file.write(record) != record.size())
-        return false;
     const QByteArray field = RealTimeCountField(count);
-    if (!file.seek(countPos) || file.write(field) != field.size())
-        return false;
-    return file.flush();
+    if (file.seek(end) && file.write(record) == record.size() && file.seek(countPos) &&
+        file.write(field) == field.size())
+        return true;
+    reason = file.errorString();
+    file.resize(end);
+    return false;
 }
 } // namespace
 
@@ -73,14 +76,7 @@ bool OpenLastLog() {
         set.RtStep = 3;
         set.RtSourceName = QStringLiteral("Real Time");
 
-        const QString path = RealTimeLogPath();
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            RaiseError(ErrorNumber::PermissionDenied, QStringLiteral("Permission denied"));
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadWrite | QIODevice::Truncate))
-            RaiseError(ErrorNumber::PathFileAccess, file->errorString());
         const FileTextLocale text;
-
         QByteArray head;
         appendValueLine(head, QString::fromLatin1(SessionLogHeader));
         appendValueLine(head, text.DateTimeText(start).trimmed());
@@ -92,8 +88,22 @@ bool OpenLastLog() {
         set.RtIDLong = set.RtIDLong.trimmed();
         appendValueLine(head, SessionLogIdText(set.RtIDShort));
         appendValueLine(head, SessionLogIdText(set.RtIDLong));
-        if (file->write(head) != head.size() || !file->flush())
-            RaiseError(ErrorNumber::DeviceIo, file->errorString());
+
+        // The new log takes the earlier one's place only once its first lines are on the
+        // disk: a log that cannot be made leaves the earlier one whole.
+        const QString path = RealTimeLogPath();
+        {
+            WholeFile first(path);
+            if (!first.open(QIODevice::WriteOnly))
+                RaiseError(ErrorNumber::PathFileAccess, first.FailureReason());
+            if (first.write(head) != head.size() || !first.Commit())
+                RaiseError(ErrorNumber::DeviceIo, first.FailureReason());
+        }
+        // Unbuffered: every record reaches the system at once or fails there, and a failed
+        // one leaves nothing behind to be written later at another place in the file.
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            RaiseError(ErrorNumber::PathFileAccess, file->errorString());
 
         OpenLog& state = log();
         state.file = std::move(file);
@@ -126,12 +136,13 @@ bool AppendRealTimeRecord(float x, float y, float z, QString* error) {
     char record[SessionRecordRoom];
     const char* end = WriteSessionRecord(record, x, y, z, state.decimal);
     const qint32 next = state.count + 1;
-    if (writeRecord(*state.file, state.countPos, QByteArray(record, end - record), next)) {
+    QString reason;
+    if (writeRecord(*state.file, state.countPos, QByteArray(record, end - record), next, reason)) {
         state.count = next;
         return true;
     }
     if (error)
-        *error = state.file->errorString();
+        *error = reason;
     // A log that cannot take a record is closed with what it holds rather than failing at
     // every reading.
     state.file.reset();

@@ -9,10 +9,10 @@
 #include "data/files/session_log.h"
 #include "data/files/station_csv.h"
 #include "platform/busy_pointer.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 // Progress in the status label ("text" + whole percent + "%"), set only when the text
@@ -121,16 +121,13 @@ SaveOutcome SaveSessionFile(const QString& fileName) {
         }
         // A file that cannot be written is no unforeseen error: the user is told which file
         // and why, and the earlier file stays as it was.
-        QSaveFile file(fileName);
-        qint64 written = 0;
-        bool saved = file.open(QIODevice::WriteOnly);
-        if (saved) {
-            written = file.write(bytes);
-            saved = written == bytes.size() && file.commit();
-        }
+        // Nothing counts as written before the whole file is on the disk, so all of it is
+        // what still needs room.
+        WholeFile file(fileName);
+        const bool saved =
+            file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.Commit();
         if (!saved) {
-            tell(WriteFailureText(fileName, bytes.size() - std::max<qint64>(written, 0),
-                                  file.errorString()));
+            tell(WriteFailureText(fileName, bytes.size(), file.FailureReason()));
             return SaveOutcome::Failed;
         }
         data.DataSaved = true;

@@ -3,6 +3,7 @@
 #include "core/error_report.h"
 #include "core/language.h"
 #include "data/files/table_title.h"
+#include "platform/whole_file.h"
 #include "text/date_pattern.h"
 #include "text/file_text_locale.h"
 #include "text/four_decimal_fields.h"
@@ -11,8 +12,6 @@
 #include "text/sample_columns.h"
 #include "text/table_time_text.h"
 #include "text/text_buffer.h"
-
-#include <QSaveFile>
 
 namespace {
 // Room for one number and the ";" after it.
@@ -67,7 +66,7 @@ public:
     }
     void Commit(TextBuffer& out) {
         write(out);
-        if (!file_.commit())
+        if (!file_.Commit())
             RaiseError(ErrorNumber::DeviceIo, QStringLiteral("Device I/O error"), fileName_);
     }
 
@@ -77,7 +76,7 @@ private:
             RaiseError(ErrorNumber::DeviceIo, QStringLiteral("Device I/O error"), fileName_);
         out.Clear();
     }
-    QSaveFile file_;
+    WholeFile file_;
     QString fileName_;
 };
 

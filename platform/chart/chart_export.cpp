@@ -2,11 +2,11 @@
 
 #include "platform/chart/chart_model.h"
 #include "platform/chart/chart_paint.h"
+#include "platform/whole_file.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -29,7 +29,7 @@ bool SaveChartJpeg(const ChartModel& model, const QString& path, const QFont& fo
         painter.setFont(font);
         PaintChart(painter, model, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    QSaveFile file(path);
+    WholeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         SetError(error, file.errorString());
         return false;
@@ -41,8 +41,8 @@ bool SaveChartJpeg(const ChartModel& model, const QString& path, const QFont& fo
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        SetError(error, file.errorString());
+    if (!file.Commit()) {
+        SetError(error, file.FailureReason());
         return false;
     }
     return true;
@@ -50,7 +50,7 @@ bool SaveChartJpeg(const ChartModel& model, const QString& path, const QFont& fo
 
 bool SaveChartSvg(const ChartModel& model, const QString& path, const QFont& font, QSize size,
                   QString* error) {
-    QSaveFile file(path);
+    WholeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         SetError(error, file.errorString());
         return false;
@@ -71,8 +71,8 @@ bool SaveChartSvg(const ChartModel& model, const QString& path, const QFont& fon
         PaintChart(painter, model, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        SetError(error, file.errorString());
+    if (!file.Commit()) {
+        SetError(error, file.FailureReason());
         return false;
     }
     return true;

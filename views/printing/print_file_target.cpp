@@ -1,5 +1,6 @@
 #include "views/printing/print_file_target.h"
 
+#include "platform/whole_file.h"
 #include "views/printing/current_printer.h"
 #include "views/printing/whole_pdf.h"
 
@@ -26,6 +27,12 @@ QString TemporaryPattern(const QString& target) {
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The written file's data has reached the disk, not only the system's memory.
+bool OnTheDisk(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && SyncFileData(file.handle());
 }
 
 // The new file gets the earlier file's permissions, or those a new file of the user gets.
@@ -84,7 +91,7 @@ PrintFileTarget::~PrintFileTarget() {
 bool PrintFileTarget::Commit() {
     if (target_.isEmpty())
         return true;
-    if (!ready_ || written_.isEmpty() || !IsWholePdf(Contents(written_)))
+    if (!ready_ || written_.isEmpty() || !IsWholePdf(Contents(written_)) || !OnTheDisk(written_))
         return false;
     TakePermissions(written_, target_);
     // Renaming over the earlier file replaces it in one step: there is never a moment

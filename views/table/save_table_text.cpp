@@ -5,17 +5,16 @@
 #include "platform/file_filter.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "platform/whole_file.h"
 #include "views/table/table_rows.h"
-
-#include <QSaveFile>
 
 void SalvaDati(const QString& FileName, const TableRows& shown) {
     Trapped("SalvaDati", [&] {
-        QSaveFile file(FileName);
+        WholeFile file(FileName);
         if (!file.open(QIODevice::WriteOnly))
             RaiseError(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error"),
                        FileName);
-        if (!shown.Write(file) || !file.commit())
+        if (!shown.Write(file) || !file.Commit())
             RaiseError(ErrorNumber::DeviceIo, QStringLiteral("Device I/O error"), FileName);
     });
 }

@@ -6,6 +6,7 @@
 #include "data/live/realtime_set.h"
 #include "platform/paths.h"
 #include "tests/support/fake_ui.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/virtual_time.h"
 #include "text/file_text_locale.h"
 
@@ -117,6 +118,54 @@ TEST_F(RealTimeLogTest, AFolderThatCannotBeWrittenIsReportedAndLeavesTheLogClose
     EXPECT_FALSE(RealTimeLogOpen());
     EXPECT_FALSE(AppendRealTimeRecord(1, 2, 3));
     ASSERT_EQ(ui.standardCalls.size(), 1) << "one report, from the start";
+    EXPECT_TRUE(ui.standardCalls[0].text.contains(QStringLiteral("OpenLastLog")));
+}
+
+// A record the disk has no room for (a file size limit stands in for a full disk): the log
+// is closed holding whole records only, its count theirs, and it loads with every one of
+// them.
+TEST_F(RealTimeLogTest, ARecordThatDoesNotFitLeavesWholeRecordsAndTheirCount) {
+    ASSERT_TRUE(OpenLastLog());
+    const qint64 head = bytes().size();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(AppendRealTimeRecord(1.25f, 2.5f, 3.75f));
+    const qint64 kept = bytes().size();
+    const qint64 record = (kept - head) / 3;
+    QString error;
+    int written = 3;
+    {
+        // Room for one record and half of the next.
+        FileSizeLimit limit(rlim_t(kept + 30));
+        ASSERT_TRUE(limit.Active());
+        while (written < 10 && AppendRealTimeRecord(1.25f, 2.5f, 3.75f, &error))
+            ++written;
+    }
+    EXPECT_EQ(written, 4);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(RealTimeLogOpen());
+    const QByteArray log = bytes();
+    EXPECT_EQ(log.size(), kept + record);
+    EXPECT_TRUE(log.endsWith("0\"\r\n"));
+    DataSet data;
+    ASSERT_EQ(ReadSessionLog(log, FileTextLocale(), data), LoadRefusal::None);
+    EXPECT_EQ(data.NumSamples, 4);
+}
+
+// A log that cannot be made keeps the one of the last start whole.
+TEST_F(RealTimeLogTest, ALogThatCannotBeMadeKeepsTheEarlierOne) {
+    {
+        QFile old(RealTimeLogPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the last start's log");
+    }
+    {
+        FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(OpenLastLog());
+    }
+    EXPECT_FALSE(RealTimeLogOpen());
+    EXPECT_EQ(bytes(), QByteArray("the last start's log"));
+    ASSERT_EQ(ui.standardCalls.size(), 1);
     EXPECT_TRUE(ui.standardCalls[0].text.contains(QStringLiteral("OpenLastLog")));
 }
 
