@@ -159,6 +159,27 @@ void frmInfo::Apply(const InfoView& view) {
     commPalette.setColor(QPalette::WindowText, view.Status.CommColour);
     commStatus_->setPalette(commPalette);
     commStatus_->setText(view.Status.CommText);
+    growFloatingWindow();
+}
+
+void frmInfo::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    growFloatingWindow();
+}
+
+void frmInfo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    growFloatingWindow();
+}
+
+void frmInfo::growFloatingWindow() {
+    QWidget* frame = parentWidget();
+    // Only the small window the pane floats in, never the main window it starts in.
+    if (!frame || frame->windowType() != Qt::Tool || !isVisible() || !layout())
+        return;
+    const int lacking = layout()->totalHeightForWidth(width()) - height();
+    if (lacking > 0)
+        frame->resize(frame->width(), frame->height() + lacking);
 }
 
 void frmInfo::Unload() {

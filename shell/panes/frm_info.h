@@ -39,8 +39,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Floating, the pane's window grows to the height its texts take at its width (a long
+    // identification wraps over several lines): docked, the edge gives it the whole height.
+    void growFloatingWindow();
+
     QLabel* shortId_;
     QLabel* longId_;
     QLabel* count_;

@@ -112,4 +112,31 @@ TEST_P(InfoPaneWidth, ThePaneNeverOpensNarrowerThanItsDesignWidth) {
     EXPECT_GE(main.InfoPane()->width(), 157 - 6);
 }
 
+// Floated, the pane's window is as high as its texts take: a long identification wrapped over
+// several lines is shown whole, and so is every label under it.
+TEST_P(InfoPaneWidth, TheFloatingPaneShowsEveryLineOfItsTexts) {
+    LanguageScope language(GetParam());
+    CurrentData() = longValues();
+    frmMain& main = MainWindow();
+    main.show();
+    UpdateInfo();
+    QApplication::processEvents();
+    main.mnuSubWindow_Click(1); // float it
+    QApplication::processEvents();
+    QWidget* pane = main.InfoPane();
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_EQ(pane->window()->windowType(), Qt::Tool) << "the pane floats in its own window";
+    const QLabel* longId = pane->findChild<QLabel*>(QStringLiteral("lblLongID"));
+    ASSERT_NE(longId, nullptr);
+    ASSERT_EQ(longId->text(), longValues().IDLong);
+    EXPECT_GE(longId->height(), longId->heightForWidth(longId->width()))
+        << "every line of the long identification";
+    const QRect shown = pane->rect().intersected(
+        QRect(pane->mapFrom(pane->window(), QPoint(0, 0)), pane->window()->size()));
+    for (const QLabel* label : pane->findChildren<QLabel*>())
+        if (label->isVisible())
+            EXPECT_TRUE(shown.contains(QRect(label->mapTo(pane, QPoint(0, 0)), label->size())))
+                << label->objectName().toStdString() << " cut by the window's edge";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InfoPaneWidth, ::testing::Values(0, 1));
