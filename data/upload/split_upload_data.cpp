@@ -31,15 +31,22 @@ bool SplitUploadData(const QByteArray& reply) {
             MessBox(ResString(3032), QString(), -1, -1);
             return false;
         }
-        // An image without a readable start time: the user may say when the session
-        // started; without an answer the start stays as the stamp decodes.
-        if (unpacked.StartUnreadable && UploadHook().AskStartDate) {
-            // The question stands alone: the wait box comes back once it is answered.
+        // An image without a readable start time: only the user can say when the session
+        // started. Every sample time, stop, warning and saved file would carry a start
+        // made up from erased bytes, so without an answer the image is not taken at all;
+        // the recording is still in the instrument for another download.
+        if (unpacked.StartUnreadable) {
+            // The question and the message stand alone: the wait box comes back once the
+            // start is given.
             HideWaitBox();
-            const QDateTime answer = UploadHook().AskStartDate();
+            const QDateTime answer =
+                UploadHook().AskStartDate ? UploadHook().AskStartDate() : QDateTime();
+            if (!answer.isValid() || answer == NoDateAnswer()) {
+                MessBox(ResString(3990), QString(), 1, -1);
+                return false;
+            }
             ShowWaitBox(ResString(39));
-            if (answer.isValid() && answer != NoDateAnswer())
-                unpacked = UnpackMemoryImage(image, now, answer);
+            unpacked = UnpackMemoryImage(image, now, answer);
         }
         // The box's marker shows that the program works on.
         for (qint32 i = SamplesPerStep; i <= unpacked.Data.NumSamples; i += SamplesPerStep)

@@ -10,6 +10,7 @@
 #include "views/windows/single_window.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,11 @@ enum TextId {
     TimeText = 3829,
     CalendarButton = 3830,
     Calendar = 3831,
+    Reason = 3991,
 };
+
+// The question's width in average characters: a short paragraph, and room for the title.
+constexpr int ReasonWidthChars = 48;
 } // namespace
 
 QDateTime DateDialogAnswer(const QString& dateLabel, QTime time, const QLocale& locale) {
@@ -37,6 +42,9 @@ QDateTime DateDialogAnswer(const QString& dateLabel, QTime time, const QLocale& 
 
 frmDate::frmDate(QWidget* parent) : QDialog(parent), startDate_(NoDateAnswer()) {
     SetTextId(this, TextId::Caption);
+    lblReason = new QLabel(this);
+    SetTextId(lblReason, TextId::Reason);
+    lblReason->setWordWrap(true);
     lblDateText = new QLabel(this);
     SetTextId(lblDateText, TextId::DateText);
     lblTimeText = new QLabel(this);
@@ -67,6 +75,8 @@ frmDate::frmDate(QWidget* parent) : QDialog(parent), startDate_(NoDateAnswer()) 
     buttons->addWidget(btnOk);
     buttons->addWidget(btnAnnulla);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblReason);
+    layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -80,6 +90,13 @@ frmDate::frmDate(QWidget* parent) : QDialog(parent), startDate_(NoDateAnswer()) 
 
 void frmDate::Form_Load() {
     SetUpForm(this);
+    // A window manager cuts a title wider than the window: the paragraph that says why the
+    // date is asked sets a width that holds the title twice over in the dialog's font.
+    const QFontMetrics metrics = fontMetrics();
+    lblReason->setFixedWidth(qMax(metrics.averageCharWidth() * ReasonWidthChars,
+                                  2 * metrics.horizontalAdvance(windowTitle())));
+    lblReason->setFixedHeight(lblReason->heightForWidth(lblReason->width()));
+    setAccessibleDescription(lblReason->text());
     btnDate->setToolTip(ResString(TextId::CalendarButton));
     btnDate->setAccessibleName(btnDate->toolTip());
     monDate->setAccessibleName(ResString(TextId::Calendar));

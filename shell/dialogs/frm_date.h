@@ -15,9 +15,11 @@ class QToolButton;
 // time of day, or NoDateAnswer() when the label holds no date.
 QDateTime DateDialogAnswer(const QString& dateLabel, QTime time, const QLocale& locale = QLocale());
 
-// A small modal dialog that asks for a date and a time of day: the date in a label, picked
+// A small modal dialog that asks for the start date and time of a downloaded session whose
+// instrument recorded none, and says so above the question: the date in a label, picked
 // from a month calendar that its button shows and hides, the time in a time box. OK gives
-// that date and time; "Annulla", Escape and the close box give NoDateAnswer().
+// that date and time; "Annulla", Escape and the close box give NoDateAnswer(). It is wide
+// enough for its whole title.
 class frmDate : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     // The answer once the dialog was closed; NoDateAnswer() before.
     QDateTime StartDate() const { return startDate_; }
 
+    QLabel* lblReason = nullptr; // why the question is asked
     QLabel* lblDateText = nullptr;
     QLabel* lblTimeText = nullptr;
     QLabel* lblDate = nullptr;

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,11 +114,6 @@ TEST_F(SplitUploadDataTest, AnUnreadableStartIsAskedForAndTheAnswerTaken) {
          0,
          NaiveDateTime(2025, 7, 5, 10, 20, 30)},
         {"erased stamp, answered", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, given, 1, given},
-        {"erased stamp, cancelled",
-         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         NoDateAnswer(),
-         1,
-         NaiveDateTime(2023, 1, 3)},
         {"one digit above 9", {0x30, 0x2A, 0x10, 0x45, 0x07}, given, 1, given},
         // Out-of-range values in decimal digits carry as the calendar does: no question.
         {"month 13", {0x00, 0x00, 0x00, 0x41, 0x13}, given, 0, NaiveDateTime(2026, 1, 1)},
@@ -144,6 +141,43 @@ TEST_F(SplitUploadDataTest, AnUnreadableStartIsAskedForAndTheAnswerTaken) {
         EXPECT_EQ(d.StopDate, c.start.addSecs(20)) << c.name;
         EXPECT_EQ(SampleTime(d, 3), c.start.addSecs(20)) << c.name;
         EXPECT_EQ(d.DataEndDate, c.start.addSecs(30)) << c.name;
+    }
+    UploadHook() = UploadHooks();
+}
+
+// Without an answer no start is made up from the erased stamp: the image is not taken, the
+// data set stays as it was, and the user is told why once.
+TEST_F(SplitUploadDataTest, AnUnansweredStartLeavesTheDataSetAsItWas) {
+    const struct {
+        const char* name;
+        std::function<QDateTime()> ask; // empty: nobody to ask
+    } cases[] = {
+        {"cancelled", [] { return NoDateAnswer(); }},
+        {"no date", [] { return QDateTime(); }},
+        {"nobody to ask", {}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        ui.messageCalls.clear();
+        UploadHook().AskStartDate = c.ask;
+        ImageBuilder b;
+        b.Set(2, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Add(4, 0, 0, 0).Add(4, 0, 0, 0);
+        EXPECT_FALSE(SplitUploadData(b.Reply())) << c.name;
+        const DataSet& d = CurrentData();
+        EXPECT_EQ(d.DataSourceName, QStringLiteral("File")) << c.name;
+        EXPECT_EQ(d.CurrentFileName, QStringLiteral("/data/session.log")) << c.name;
+        EXPECT_EQ(d.NumSamples, 1) << c.name;
+        EXPECT_EQ(d.IDShort, QStringLiteral("before")) << c.name;
+        EXPECT_TRUE(d.DataSaved) << c.name;
+        ASSERT_EQ(ui.messageCalls.size(), 1) << c.name;
+        EXPECT_EQ(ui.messageCalls[0].message, ResString(3990)) << c.name;
+        EXPECT_NE(ui.messageCalls[0].iconKind, 2) << c.name; // no question
+        EXPECT_FALSE(events.contains(QStringLiteral("warnings"))) << c.name;
+        // The message never stands behind the wait box.
+        EXPECT_EQ(events.mid(0, 2), (QStringList{"show:Processing the downloaded data...", "hide"}))
+            << c.name;
+        EXPECT_EQ(events.count(QStringLiteral("show:Processing the downloaded data...")), 1)
+            << c.name;
     }
     UploadHook() = UploadHooks();
 }

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,30 @@ TEST_F(DateDialogTest, OpensAtTodayAndNow) {
     EXPECT_TRUE(dialog.monDate->isHidden());
     EXPECT_EQ(dialog.windowTitle(), ResString(3827));
     EXPECT_EQ(dialog.btnDate->accessibleName(), ResString(3830));
+}
+
+// The dialog says why it asks, and is wide enough for its whole title, in both languages
+// (a window manager cuts a title wider than the window).
+TEST(DateDialogQuestion, SaysWhyAndHoldsItsTitle) {
+    for (int language : {0, 1}) {
+        LanguageScope texts(language);
+        FakeClock clock;
+        clock.now = NaiveDateTime(2026, 12, 10, 9, 15, 20);
+        frmDate dialog;
+        dialog.Form_Load();
+        dialog.show();
+        ASSERT_NE(dialog.lblReason, nullptr) << language;
+        EXPECT_TRUE(dialog.lblReason->isVisible()) << language;
+        EXPECT_EQ(dialog.lblReason->text(), ResString(3991)) << language;
+        EXPECT_EQ(dialog.accessibleDescription(), ResString(3991)) << language;
+        EXPECT_EQ(dialog.windowTitle(), ResString(3827)) << language;
+        const QFontMetrics metrics = dialog.fontMetrics();
+        EXPECT_GE(dialog.width(), 2 * metrics.horizontalAdvance(dialog.windowTitle())) << language;
+        // The whole paragraph shows: no line of it is cut off.
+        EXPECT_GE(dialog.lblReason->height(),
+                  dialog.lblReason->heightForWidth(dialog.lblReason->width()))
+            << language;
+    }
 }
 
 // A screen reader reads the date itself; "Data:" beside it describes it.
