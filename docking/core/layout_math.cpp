@@ -132,7 +132,8 @@ int promilleFromPosition(const PaneSlot& node, int position) {
     if (extent <= 0) {
         return node.SplitPromille;
     }
-    return asInt16(roundHalfEven((position - start) * 1000.0 / extent));
+    return boundedPromille(
+        roundHalfEven((static_cast<double>(position) - start) * 1000.0 / extent));
 }
 
 int dwidthFromSizer(int side, int position, int dwidth) {

@@ -1,5 +1,6 @@
 #include "docking/core/layout_store.h"
 
+#include "docking/core/numeric.h"
 #include "docking/core/placement.h"
 
 namespace dockable {
@@ -78,10 +79,9 @@ void loadEdges(const LayoutReader& r, int dwidth[5]) {
     r.readInt("Edges", "Top", dwidth[1]);
     r.readInt("Edges", "Right", dwidth[4]);
     r.readInt("Edges", "Bottom", dwidth[2]);
+    // An edge no screen could show would overflow the layout's sums: kept within bounds.
     for (int side = 1; side <= 4; ++side) {
-        if (dwidth[side] < 0) {
-            dwidth[side] = 0;
-        }
+        dwidth[side] = boundedSize(dwidth[side]);
     }
 }
 
@@ -143,6 +143,7 @@ void loadForm(const LayoutReader& r, FormRecord& f) {
     read.TopWhenUnDocked = boundedCoordinate(read.TopWhenUnDocked);
     read.WidthWhenUnDocked = boundedSize(read.WidthWhenUnDocked);
     read.HeightWhenUnDocked = boundedSize(read.HeightWhenUnDocked);
+    read.HostSplitProMille = boundedPromille(read.HostSplitProMille);
     f = read;
 }
 
@@ -168,6 +169,7 @@ bool loadSplitters(const LayoutReader& r, int side, SplitTree& tree, const QStri
     if (promille == -1) {
         return false;
     }
+    promille = boundedPromille(promille);
     if (align < 1 || align > 4) {
         r.bad.append(QStringLiteral("Splitters%1Align/%2").arg(side).arg(key));
         return false;

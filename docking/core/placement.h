@@ -6,8 +6,8 @@
 
 namespace dockable {
 
-// Stored placements are kept within these screen coordinates and sizes: no screen lies
-// beyond, and sums of them never overflow.
+// Stored placements, edge sizes and minimum sizes are kept within these screen coordinates
+// and sizes: no screen lies beyond, and sums of them never overflow.
 constexpr int PlacementLimit = 1 << 20;
 int boundedCoordinate(int value);
 int boundedSize(int value);

@@ -1,6 +1,7 @@
 #include "docking/core/properties.h"
 
 #include "docking/core/numeric.h"
+#include "docking/core/placement.h"
 
 namespace dockable {
 
@@ -117,12 +118,13 @@ void DockableProperties::write(PropertyBag& bag) const {
 
 Limits DockableProperties::limits(const Metrics& m) const {
     Limits l;
-    l.hSplitterMin = HSplitterMinPx;
-    l.vSplitterMin = VSplitterMinPx;
-    l.sizerMin[SideTop] = twipsToPixels(TopSizerMin, m.twipsPerPixelY);
-    l.sizerMin[SideBottom] = twipsToPixels(BottomSizerMin, m.twipsPerPixelY);
-    l.sizerMin[SideLeft] = twipsToPixels(LeftSizerMin, m.twipsPerPixelX);
-    l.sizerMin[SideRight] = twipsToPixels(RightSizerMin, m.twipsPerPixelX);
+    // Minima no screen could show would overflow the layout's sums: kept within bounds.
+    l.hSplitterMin = boundedSize(HSplitterMinPx);
+    l.vSplitterMin = boundedSize(VSplitterMinPx);
+    l.sizerMin[SideTop] = boundedSize(twipsToPixels(TopSizerMin, m.twipsPerPixelY));
+    l.sizerMin[SideBottom] = boundedSize(twipsToPixels(BottomSizerMin, m.twipsPerPixelY));
+    l.sizerMin[SideLeft] = boundedSize(twipsToPixels(LeftSizerMin, m.twipsPerPixelX));
+    l.sizerMin[SideRight] = boundedSize(twipsToPixels(RightSizerMin, m.twipsPerPixelX));
     return l;
 }
 

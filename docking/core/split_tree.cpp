@@ -1,5 +1,7 @@
 #include "docking/core/split_tree.h"
 
+#include "docking/core/numeric.h"
+
 #include <set>
 
 namespace dockable {
@@ -113,7 +115,7 @@ int SplitTree::AddPane(const QString& key, const QString& hostPane, int alignToH
     if (Count() > 1) {
         leaf = FreePaneIndex();
         PaneSlot& inner = slot(node);
-        inner.SplitPromille = hostSplitPromille;
+        inner.SplitPromille = boundedPromille(hostSplitPromille);
         inner.ParentIndex = slot(host).ParentIndex;
         inner.Child1Index = host;
         inner.Child2Index = leaf;

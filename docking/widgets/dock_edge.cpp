@@ -1,6 +1,7 @@
 #include "docking/widgets/dock_edge.h"
 
 #include "docking/core/layout_math.h"
+#include "docking/core/placement.h"
 #include "docking/widgets/dock_form.h"
 #include "docking/widgets/dockable_private.h"
 #include "docking/widgets/form_frame.h"
@@ -29,7 +30,7 @@ void dispose(QWidget* w) {
 DockEdge::DockEdge(DockablePrivate* parent, QWidget* edgeWindow, int side, int width)
     : parent_(parent), window_(edgeWindow), side_(side) {
     if (width > 0) {
-        dwidth_ = width;
+        dwidth_ = boundedSize(width);
     }
     tree_.setObserver(this);
     sizer_ = new SplitterBar(isHorizontalSide(side), edgeWindow);
@@ -252,7 +253,7 @@ void DockEdge::SetDWidth(int width) {
     if (width < 0) {
         return;
     }
-    dwidth_ = width;
+    dwidth_ = boundedSize(width);
     if (visible_ && parent_->area && tree_.Count() > 0) {
         parent_->area->setExtent(side_, width);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docking/core/placement.h"
 #include "docking/core/split_tree.h"
 #include "docking/widgets/form_frame.h"
 #include "docking/widgets/grabber_bar.h"
@@ -25,7 +26,7 @@ public:
 
     int Align() const { return side_; }
     int DWidth() const { return dwidth_; }
-    void setStoredDWidth(int width) { dwidth_ = width; }
+    void setStoredDWidth(int width) { dwidth_ = boundedSize(width); }
     bool Visible() const { return visible_; }
     int Count() const { return tree_.Count(); }
     const SplitTree& tree() const { return tree_; }

@@ -196,6 +196,7 @@ void DockablePrivate::showForm(const QString& key, int align, QString hostPane, 
     if (!isSide(alignToHostPane)) {
         alignToHostPane = (align == SideLeft || align == SideRight) ? SideBottom : SideRight;
     }
+    splitPromille = boundedPromille(splitPromille);
     f->rec.State = FormDocked;
     QWidget* pane = edges[align]->AddPane(*f, hostPane, alignToHostPane, splitPromille);
     if (!pane) {
@@ -636,7 +637,7 @@ void Dockable::AddForm(QWidget* frmForm, int State, int Align, const QString& Ho
         f->rec.AlignWhenDocked = isSide(Align) ? Align : 0;
         f->rec.HostPane = HostPane;
         f->rec.AlignToHostPane = AlignToHostPane;
-        f->rec.HostSplitProMille = SplitPromille;
+        f->rec.HostSplitProMille = boundedPromille(SplitPromille);
         d_->reported.insert(
             f->name(), {f->rec.State, f->rec.State == FormDocked ? f->rec.AlignWhenDocked : 0});
         d_->forms.push_back(std::move(f));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 using namespace dockable;
 
 namespace {
@@ -181,4 +184,21 @@ TEST(Numeric, TwipsAndPixelsRoundHalvesToEven) {
     EXPECT_EQ(twipsToPixels(42, 12), 4); // 3.5
     EXPECT_EQ(pixelsToTwips(157, 15), 2355);
     EXPECT_EQ(asInt16(70000), 70000 - 65536);
+}
+
+// Figures past what an int holds come out as its nearest end, never as a wrapped number.
+TEST(LayoutMath, RoundingAndUnitChangesSaturate) {
+    EXPECT_EQ(pixelsToTwips(143165577, 15.0), INT_MAX);
+    EXPECT_EQ(pixelsToTwips(-143165577, 15.0), INT_MIN);
+    EXPECT_EQ(pixelsToTwips(1 << 20, 15.0), 15728640);
+    EXPECT_EQ(twipsToPixels(INT_MAX, 0.001), INT_MAX);
+    EXPECT_EQ(roundHalfEven(std::nan("")), 0);
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(-1e300), INT_MIN);
+    // A splitter dropped past its node's ends splits at the whole or nothing of it.
+    PaneSlot node;
+    node.Child2Align = SideRight;
+    node.Width = 1;
+    EXPECT_EQ(promilleFromPosition(node, INT_MAX), 1000);
+    EXPECT_EQ(promilleFromPosition(node, INT_MIN), 0);
 }

@@ -1,4 +1,6 @@
 #include "docking/core/layout_store.h"
+#include "docking/core/placement.h"
+#include "docking/core/sides.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +105,34 @@ TEST(LayoutStore, DeleteTakesOnlyThatApplication) {
     store.DeleteSetting("one");
     EXPECT_EQ(store.GetSetting("one", "Edges", "Left", "none"), "none");
     EXPECT_EQ(store.GetSetting("two", "Edges", "Left", "none"), "2");
+}
+
+// Sizes and splits no run of the control stored are kept within what a screen could show,
+// as the floating placements are: nothing read makes the layout's sums overflow.
+TEST(LayoutStore, StoredSizesAndSplitsAreBounded) {
+    MemoryLayoutStore store;
+    store.SaveSetting("app", "Edges", "Right", "2147483647");
+    store.SaveSetting("app", "Edges", "Left", "143165577");
+    store.SaveSetting("app", "Edges", "Top", "-2147483648");
+    store.SaveSetting("app", "A", "HostSplitProMille", "32767");
+    store.SaveSetting("app", "Splitters3Split", "B", "-32768");
+    store.SaveSetting("app", "Splitters3Align", "B", "4");
+    QStringList bad;
+    const LayoutReader reader{store, "app", bad};
+    int dwidth[5] = {0, 10, 20, 30, 40};
+    loadEdges(reader, dwidth);
+    EXPECT_EQ(dwidth[SideRight], PlacementLimit);
+    EXPECT_EQ(dwidth[SideLeft], PlacementLimit);
+    EXPECT_EQ(dwidth[SideTop], 0);
+    EXPECT_EQ(dwidth[SideBottom], 20);
+    FormRecord a;
+    a.name = "A";
+    loadForm(reader, a);
+    EXPECT_EQ(a.HostSplitProMille, 1000);
+    SplitTree t;
+    t.AddPane("A", "", 4, 500);
+    t.AddPane("B", "", 4, 500);
+    EXPECT_TRUE(loadSplitters(reader, 3, t, "B"));
+    EXPECT_EQ(t.slot(2).SplitPromille, 0);
+    EXPECT_TRUE(bad.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "tests/docking/widgets/dock_fixture.h"
 
 #include "docking/core/layout_math.h"
+#include "docking/core/placement.h"
 #include "docking/widgets/form_frame.h"
 
 using namespace dockable;
@@ -354,4 +355,35 @@ TEST_F(ControlTest, AFormAddedAfterTheFirstPaintAppearsAtItsShow) {
     settle();
     EXPECT_TRUE(late->isVisible());
     EXPECT_EQ(edge(SideRight).Count(), 1);
+}
+
+// Sizes a host sets past any screen, in twips or in its stored design values: the layout
+// keeps to what a screen could hold, and no sum of it overflows.
+TEST_F(ControlTest, SizesAndMinimaPastAnyScreenAreBounded) {
+    dock->ReadProperties({{"HSplitterMin", INT_MIN},
+                          {"VSplitterMin", INT_MAX},
+                          {"TopSizerMin", INT_MIN},
+                          {"LeftSizerMin", INT_MAX}});
+    EXPECT_EQ(d().limits.hSplitterMin, 0);
+    EXPECT_EQ(d().limits.vSplitterMin, PlacementLimit);
+    EXPECT_EQ(d().limits.sizerMin[SideTop], 0);
+    EXPECT_EQ(d().limits.sizerMin[SideLeft], PlacementLimit);
+    showHost();
+    dock->AddForm(makeForm("frmA"));
+    dock->AddForm(makeForm("frmB"));
+    dock->AddForm(makeForm("frmC"));
+    dock->AddForm(makeForm("frmD"));
+    dock->Show("frmA", EAlignLeft);
+    dock->Show("frmB", EAlignLeft, "frmA", HAlignBottom, INT_MAX);
+    dock->Show("frmC", EAlignTop);
+    dock->Show("frmD", EAlignTop, "frmC", HAlignRight, INT_MIN);
+    dock->SetLeftEdgeWidth(INT_MAX);
+    dock->SetTopEdgeHeight(INT_MAX);
+    settle();
+    EXPECT_EQ(edge(SideLeft).DWidth(), PlacementLimit);
+    EXPECT_EQ(dock->LeftEdgeWidth(), PlacementLimit * 15);
+    EXPECT_EQ(wrapper("frmB").rec.HostSplitProMille, 1000);
+    EXPECT_EQ(wrapper("frmD").rec.HostSplitProMille, 0);
+    EXPECT_EQ(edge(SideLeft).tree().check(), "");
+    EXPECT_EQ(errors->count(), 0);
 }

@@ -1,6 +1,7 @@
 #include "tests/docking/widgets/dock_fixture.h"
 #include "tests/docking/widgets/mouse.h"
 
+#include "docking/core/placement.h"
 #include "docking/widgets/form_frame.h"
 
 #include <QFile>
@@ -235,4 +236,36 @@ TEST_F(PersistenceTest, StoredPlacementsComeBackOnAScreenAtAUsableSize) {
         EXPECT_GE(frame->height(), frame->minimumFloatingSize().height());
         EXPECT_EQ(errors->count(), 0);
     }
+}
+
+// Edge sizes no run of the control stored: each edge keeps a size a screen could have, its
+// getter says so in twips, and the forms keep panes of their own.
+TEST_F(PersistenceTest, StoredEdgeSizesPastAnyScreenAreBounded) {
+    newRun();
+    {
+        QSettings stored(file(), QSettings::IniFormat);
+        const QString s = QString::fromLatin1(QUrl::toPercentEncoding(dock->AppName()));
+        stored.setValue(s + "/edges/right", "2147483647");
+        stored.setValue(s + "/edges/left", "143165577");
+        stored.setValue(s + "/edges/top", "-2147483648");
+        stored.setValue(s + "/frma/state", "1");
+        stored.setValue(s + "/frma/statewhenvisible", "1");
+        stored.setValue(s + "/frma/alignwhendocked", "3");
+        stored.setValue(s + "/frmc/state", "1");
+        stored.setValue(s + "/frmc/statewhenvisible", "1");
+        stored.setValue(s + "/frmc/alignwhendocked", "4");
+    }
+    showHost();
+    EXPECT_EQ(errors->count(), 0);
+    EXPECT_EQ(edge(SideRight).DWidth(), PlacementLimit);
+    EXPECT_EQ(edge(SideLeft).DWidth(), PlacementLimit);
+    EXPECT_EQ(dock->LeftEdgeWidth(), PlacementLimit * 15);
+    EXPECT_EQ(dock->RightEdgeWidth(), PlacementLimit * 15);
+    EXPECT_EQ(dock->TopEdgeHeight(), 0);
+    for (const char* key : {"frmA", "frmC"}) {
+        EXPECT_EQ(dock->State(key), FormDocked) << key;
+    }
+    // The host's own size bounds what shows.
+    EXPECT_LE(edge(SideLeft).window()->width() + edge(SideRight).window()->width(),
+              d().area->width());
 }
