@@ -85,6 +85,12 @@ bool DockablePrivate::createEdges(QWidget* edgeParent) {
     if (!edgeParent) {
         return false;
     }
+    // One control's edges to a window: a second control would wrap the first one's, and
+    // whichever went first would take the host's own central widget with it.
+    if (auto* main = qobject_cast<QMainWindow*>(edgeParent);
+        main && qobject_cast<DockArea*>(main->centralWidget())) {
+        throw std::runtime_error("the host window holds another control's edges");
+    }
     auto* newArea = new DockArea;
     if (auto* main = qobject_cast<QMainWindow*>(edgeParent)) {
         QWidget* center = main->takeCentralWidget();

@@ -68,6 +68,8 @@ public:
     DockEdge* edge(int side) const { return isSide(side) ? edges[side].get() : nullptr; }
 
     void InitEdges(DockArea* area);
+    // False when that widget has no place for the edges; throws when it holds another
+    // control's.
     bool createEdges(QWidget* edgeParent);
     void showForm(const QString& key, int align, QString hostPane, int alignToHostPane,
                   int splitPromille);

@@ -387,3 +387,49 @@ TEST_F(ControlTest, SizesAndMinimaPastAnyScreenAreBounded) {
     EXPECT_EQ(edge(SideLeft).tree().check(), "");
     EXPECT_EQ(errors->count(), 0);
 }
+
+// A host takes one control's edges: a second control on it is refused and takes nothing of
+// the first's, and deleting the two in either order gives the host its own central widget
+// back, whole and shown.
+TEST_F(ControlTest, ASecondControlOnTheHostIsRefusedAndTakesNothing) {
+    for (bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "first control deleted first" : "second deleted first");
+        TearDown();
+        SetUp();
+        showHost();
+        QPointer<QLabel> own = central;
+        dock->AddForm(makeForm("frmA"), FormHidden, EAlignLeft);
+        dock->Show("frmA", EAlignLeft);
+        QWidget* area = host->centralWidget();
+        auto second = std::make_unique<Dockable>(host.get());
+        second->SetSettingsFile(dir.filePath("second.ini"));
+        QSignalSpy secondErrors(second.get(), &Dockable::Error);
+        QPointer<QWidget> stranger = makeForm("frmB");
+        second->AddForm(stranger, FormDocked, EAlignRight);
+        second->Show("frmB", EAlignRight);
+        settle();
+        ASSERT_EQ(secondErrors.count(), 1);
+        EXPECT_EQ(secondErrors.at(0).at(0).toString(),
+                  "Method AddForm Failed: the host window holds another control's edges");
+        EXPECT_EQ(second->State("frmB"), FormHidden);
+        EXPECT_EQ(host->centralWidget(), area);
+        EXPECT_EQ(dock->State("frmA"), FormDocked);
+        if (firstGoesFirst) {
+            dock.reset();
+            settle();
+            second.reset();
+        } else {
+            second.reset();
+            settle();
+            EXPECT_EQ(dock->State("frmA"), FormDocked);
+            dock.reset();
+        }
+        settle();
+        ASSERT_FALSE(own.isNull());
+        EXPECT_EQ(host->centralWidget(), own.data());
+        EXPECT_TRUE(own->isVisible());
+        EXPECT_EQ(own->geometry(), host->rect());
+        EXPECT_EQ(host->findChild<QWidget*>("DockableArea"), nullptr);
+        delete stranger.data(); // never taken: still the host's to delete
+    }
+}
