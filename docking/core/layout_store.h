@@ -22,6 +22,11 @@ public:
                              const QString& value) = 0;
     // Deletes the whole application entry with all its sections.
     virtual void DeleteSetting(const QString& app) = 0;
+    // Puts what was saved or deleted into the store itself; false when the store cannot
+    // be written.
+    virtual bool commit() { return true; }
+    // Where the store is, in words for a message.
+    virtual QString where() const { return QString(); }
 };
 
 class MemoryLayoutStore final : public LayoutStore {

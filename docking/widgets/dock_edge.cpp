@@ -46,8 +46,8 @@ DockEdge::~DockEdge() {
     tree_.setObserver(nullptr);
     for (auto& [slot, w] : widgets_) {
         // A form still docked goes back to being a window of its own, hidden, so that it
-        // is not deleted with its pane.
-        if (w.frame && w.frame->parentWidget() == w.inner) {
+        // is not deleted with its pane (unless every window goes anyway).
+        if (w.frame && w.frame->parentWidget() == w.inner && !parent_->windowsGoing) {
             w.frame->hide();
             w.frame->setParent(parent_->host ? parent_->host->window() : nullptr,
                                Qt::Tool | Qt::FramelessWindowHint);
@@ -86,6 +86,14 @@ QWidget* DockEdge::Undelete(const QString& key, DockForm& form) {
     }
     Resize();
     return paneWindow(leaf);
+}
+
+void DockEdge::forgetFrame(const FormFrame* frame) {
+    for (auto& [slot, w] : widgets_) {
+        if (w.frame == frame) {
+            w.frame = nullptr;
+        }
+    }
 }
 
 void DockEdge::leafCreated(int slot, const QString& key) {

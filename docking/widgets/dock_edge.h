@@ -40,6 +40,8 @@ public:
     void RemovePane(const QString& key);
     QWidget* Undelete(const QString& key, DockForm& form);
     void PreventUndelete(const QString& key) { tree_.PreventUndelete(key); }
+    // That form window is being deleted: its pane no longer holds it.
+    void forgetFrame(const FormFrame* frame);
     // The key of the live leaf whose pane window that is; false when none.
     bool KeyFromhWnd(const QWidget* pane, QString& key, int& align) const;
     // The pane window that is or holds that window, nullptr when none.

@@ -64,9 +64,14 @@ DockForm::DockForm(DockablePrivate* parent, QWidget* form)
     frame_->setMouseTracking(true);
     WindowHooks::SubClass(frame_, this);
     WindowHooks::SubClass(frame_->caption(), this);
-    // A form the host deletes itself goes from the control with its pane.
-    QObject::connect(form, &QObject::destroyed, parent, [parent, key = rec.name] {
-        QTimer::singleShot(0, parent, [parent, key] { parent->formGone(key); });
+    // A form the host deletes itself goes from the control with its pane at once, so that
+    // its name is free for the next form; so does a form whose window goes with the window
+    // that holds it. Both are heard while their widgets are still being deleted.
+    formGone_ =
+        QObject::connect(form, &QObject::destroyed, parent_, [this] { parent_->formGone(this); });
+    frameGone_ = QObject::connect(frame_, &QObject::destroyed, parent_, [this] {
+        frameGoing();
+        parent_->formGone(this);
     });
     QObject::connect(frame_, &FormFrame::closeClicked, frame_, [this] {
         // The close box's own click is still being delivered: hide once it is over.
@@ -77,6 +82,9 @@ DockForm::DockForm(DockablePrivate* parent, QWidget* form)
 }
 
 DockForm::~DockForm() {
+    QObject::disconnect(formGone_);
+    QObject::disconnect(frameGone_);
+    cancelDrag();
     if (frame_) {
         WindowHooks::UnSubClass(frame_->caption());
         WindowHooks::UnSubClass(frame_);
@@ -97,7 +105,25 @@ void DockForm::StoreUnDockedRect() {
     rec.HeightWhenUnDocked = frame_->height();
 }
 
+void DockForm::frameGoing() {
+    if (frame_) {
+        parent_->forgetFrame(frame_);
+    }
+    frame_ = nullptr;
+}
+
+void DockForm::cancelDrag() {
+    if (drag_.moving() || drag_.sizing()) {
+        drag_.cancel();
+        if (parent_->outline) {
+            parent_->outline->hideOutline();
+        }
+    }
+}
+
 void DockForm::Hide() {
+    // Whatever the form was being dragged to, it goes nowhere now, and its outline goes.
+    cancelDrag();
     if (rec.State == FormHidden) {
         return;
     }
@@ -318,6 +344,10 @@ void DockForm::captionMenu(QPoint global) {
 }
 
 void DockForm::execute(const DragCommand& c) {
+    // Hidden between the drop and now: the host's hiding stands.
+    if (rec.State == FormHidden) {
+        return;
+    }
     ControlCall call(parent_);
     switch (c.kind) {
     case DragCommand::MoveFloating:

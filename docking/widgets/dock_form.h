@@ -23,6 +23,11 @@ public:
 
     QString name() const { return rec.name; }
     QWidget* form() const { return form_; }
+    // The form's window is being deleted by the window that holds it: nothing of the
+    // wrapper touches it any more.
+    void frameGoing();
+    // Ends a drag or sizing under way, and its outline.
+    void cancelDrag();
     FormFrame* frame() const { return frame_; }
     QWidget* pane() const { return pane_; }
     void setPane(QWidget* pane) { pane_ = pane; }
@@ -69,6 +74,8 @@ private:
 
     DockablePrivate* parent_;
     QPointer<QWidget> form_;
+    QMetaObject::Connection formGone_;
+    QMetaObject::Connection frameGone_;
     QPointer<FormFrame> frame_;
     QPointer<QWidget> pane_;
     FormDrag drag_;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dockable {
@@ -56,6 +57,9 @@ DockablePrivate::DockablePrivate(Dockable* owner, QWidget* hostWindow)
     if (hostWindow) {
         hostWindow->installEventFilter(this);
         hostLinked = true;
+        // The control lives as long as its host: it ends while the host's windows are
+        // still there, before they are deleted with it.
+        connect(hostWindow, &QObject::destroyed, this, [this] { terminate(Ending::WindowsGoing); });
     }
 }
 
@@ -111,6 +115,9 @@ bool DockablePrivate::createEdges(QWidget* edgeParent) {
 
 void DockablePrivate::InitEdges(DockArea* newArea) {
     area = newArea;
+    // A host that deletes the edges' widget (a main window given another central widget)
+    // leaves the control nowhere to dock: it ends then.
+    connect(newArea, &QObject::destroyed, this, [this] { terminate(Ending::WindowsGoing); });
     const int px[5] = {0, twipsToPixels(props.TopEdgeHeight, metrics.twipsPerPixelY),
                        twipsToPixels(props.BottomEdgeHeight, metrics.twipsPerPixelY),
                        twipsToPixels(props.LeftEdgeWidth, metrics.twipsPerPixelX),
@@ -249,8 +256,10 @@ void DockablePrivate::removeForm(const QString& key, bool store) {
         return;
     }
     if (store && props.Persistent && !layoutSaved) {
-        SaveLayout();
         layoutSaved = true;
+        if (!SaveLayout()) {
+            reportError("SaveLayout", storeFailure());
+        }
     }
     hideForm(key);
     const int i = FormIndex(key);
@@ -264,11 +273,24 @@ void DockablePrivate::removeForm(const QString& key, bool store) {
     gone.reset();
 }
 
-void DockablePrivate::formGone(const QString& key) {
-    ControlCall call(this);
-    const DockForm* f = form(key);
-    if (f && !f->form()) {
-        removeForm(key, false);
+void DockablePrivate::formGone(const DockForm* wrapper) {
+    const auto it = std::find_if(forms.begin(), forms.end(),
+                                 [wrapper](const auto& f) { return f.get() == wrapper; });
+    if (it == forms.end()) {
+        return;
+    }
+    // The host is inside its own deletion: what changed is told later, not from in there.
+    ++calls;
+    removeForm(wrapper->name(), false);
+    --calls;
+    tellLater();
+}
+
+void DockablePrivate::forgetFrame(const FormFrame* frame) {
+    for (int side = 1; side <= 4; ++side) {
+        if (edges[side]) {
+            edges[side]->forgetFrame(frame);
+        }
     }
 }
 
@@ -360,12 +382,13 @@ void DockablePrivate::paint() {
     }
 }
 
-void DockablePrivate::terminate() {
+void DockablePrivate::terminate(Ending ending) {
     if (terminated) {
         return;
     }
     terminated = true;
     hostLinked = false;
+    windowsGoing = ending == Ending::WindowsGoing;
     if (host) {
         host->removeEventFilter(this);
     }
@@ -373,8 +396,10 @@ void DockablePrivate::terminate() {
         return;
     }
     if (props.Persistent && !layoutSaved) {
-        SaveLayout();
         layoutSaved = true;
+        if (!SaveLayout() && ending == Ending::Told) {
+            reportError("SaveLayout", storeFailure());
+        }
     }
     forms.clear();
     for (int side : {SideLeft, SideTop, SideRight, SideBottom}) {
@@ -385,10 +410,28 @@ void DockablePrivate::terminate() {
     initialised = false;
 }
 
+void DockablePrivate::tellLater() {
+    QPointer<DockablePrivate> self = this;
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->calls == 0) {
+            self->tell();
+        }
+    });
+}
+
+bool DockablePrivate::ended(const char* method) {
+    if (terminated) {
+        reportError(method, "the control has ended");
+    }
+    return terminated;
+}
+
 void DockablePrivate::releaseArea() {
     DockArea* a = area;
     area = nullptr;
-    if (!a) {
+    // Edges that are being deleted with their window go with it, and so does whatever
+    // they hold.
+    if (!a || windowsGoing) {
         return;
     }
     auto* main = host ? qobject_cast<QMainWindow*>(host.data()) : nullptr;
@@ -552,9 +595,18 @@ bool DockablePrivate::eventFilter(QObject* watched, QEvent* event) {
             }
         });
     } else if (watched == host && event->type() == QEvent::Hide && hostClosing) {
-        // The host closed: the control ends with it, storing the layout as it stands.
+        // The host closed. The control lives on with its forms (the host may be shown
+        // again), but a program ends this way too: the layout is stored as it stands, and
+        // stored again when the control ends.
         hostClosing = false;
-        terminate();
+        if (initialised && props.Persistent && !layoutSaved) {
+            ++calls;
+            if (!SaveLayout()) {
+                reportError("SaveLayout", storeFailure());
+            }
+            --calls;
+            tellLater();
+        }
         return false;
     }
     if (watched == host && hostLinked &&
@@ -577,11 +629,12 @@ Dockable::Dockable(QWidget* host, QObject* parent)
     : QObject(parent), d_(std::make_unique<DockablePrivate>(this, host)) {}
 
 Dockable::~Dockable() {
-    d_->terminate();
+    d_->terminate(DockablePrivate::Ending::Deleted);
 }
 
 void Dockable::Terminate() {
-    d_->terminate();
+    ControlCall call(d_.get());
+    d_->terminate(DockablePrivate::Ending::Told);
 }
 
 void Dockable::ReadProperties(const QVariantMap& bag) {
@@ -618,6 +671,9 @@ QStringList Dockable::ChangedProperties() const {
 void Dockable::AddForm(QWidget* frmForm, int State, int Align, const QString& HostPane,
                        int AlignToHostPane, int SplitPromille) {
     ControlCall call(d_.get());
+    if (d_->ended("AddForm")) {
+        return;
+    }
     try {
         if (!frmForm) {
             throw std::runtime_error("no form given");
@@ -626,7 +682,7 @@ void Dockable::AddForm(QWidget* frmForm, int State, int Align, const QString& Ho
             throw std::runtime_error("the form has no name");
         }
         if (!d_->initialised) {
-            if (d_->connectFailed || d_->terminated) {
+            if (d_->connectFailed) {
                 return;
             }
             if (!d_->createEdges(d_->host)) {
@@ -637,7 +693,9 @@ void Dockable::AddForm(QWidget* frmForm, int State, int Align, const QString& Ho
             return;
         }
         auto f = std::make_unique<DockForm>(d_.get(), frmForm);
-        f->rec.State = State;
+        // The first Paint places what was registered before it; a form registered after
+        // it stands hidden until it is shown, keeping its state to be shown in.
+        f->rec.State = d_->painted ? FormHidden : State;
         f->rec.StateWhenVisible = State;
         // Only a side of this control is a place to dock to; anything else docks nowhere.
         f->rec.AlignWhenDocked = isSide(Align) ? Align : 0;
@@ -655,6 +713,9 @@ void Dockable::AddForm(QWidget* frmForm, int State, int Align, const QString& Ho
 void Dockable::Show(const QString& Key, int Align, const QString& HostPane, int AlignToHostPane,
                     int SplitPromille) {
     ControlCall call(d_.get());
+    if (d_->ended("Show")) {
+        return;
+    }
     try {
         d_->showForm(Key, Align, HostPane, AlignToHostPane, SplitPromille);
     } catch (const std::exception& e) {
@@ -664,12 +725,16 @@ void Dockable::Show(const QString& Key, int Align, const QString& HostPane, int 
 
 void Dockable::Hide(const QString& Key) {
     ControlCall call(d_.get());
-    d_->hideForm(Key);
+    if (!d_->ended("Hide")) {
+        d_->hideForm(Key);
+    }
 }
 
 void Dockable::RemoveForm(const QString& Key) {
     ControlCall call(d_.get());
-    d_->removeForm(Key);
+    if (!d_->ended("RemoveForm")) {
+        d_->removeForm(Key);
+    }
 }
 
 int Dockable::State(const QString& Key) const {
@@ -679,15 +744,23 @@ int Dockable::State(const QString& Key) const {
 
 void Dockable::SetState(const QString& Key, int NewState) {
     ControlCall call(d_.get());
-    d_->setState(Key, NewState);
+    if (!d_->ended("SetState")) {
+        d_->setState(Key, NewState);
+    }
 }
 
 void Dockable::Paint() {
-    d_->paint();
+    ControlCall call(d_.get());
+    if (!d_->ended("Paint")) {
+        d_->paint();
+    }
 }
 
 void Dockable::ConnectToPicture(QWidget* edgeParent) {
     ControlCall call(d_.get());
+    if (d_->ended("ConnectToPicture")) {
+        return;
+    }
     try {
         if (d_->initialised) {
             throw std::runtime_error("the edges exist already");

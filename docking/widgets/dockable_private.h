@@ -44,7 +44,8 @@ public:
     bool layoutSaved = false;
     bool hostLinked = false;
     bool terminated = false;
-    bool hostClosing = false; // the host was asked to close and has not said no yet
+    bool windowsGoing = false; // the control ended as its windows were being deleted
+    bool hostClosing = false;  // the host was asked to close and has not said no yet
     QString appName;
     QString settingsFile;
     QStringList changed;
@@ -77,13 +78,24 @@ public:
     void hideForm(const QString& key);
     // store: the layout is stored first when it is the first removal (a host's call).
     void removeForm(const QString& key, bool store = true);
-    // The host deleted the form itself: its wrapper and pane go with it.
-    void formGone(const QString& key);
+    // The host deleted the form itself (or the window holding it): its wrapper and pane go
+    // with it now, and the host hears of it once control is back in the event loop.
+    void formGone(const DockForm* wrapper);
+    // A form's window is going: no pane keeps it.
+    void forgetFrame(const FormFrame* frame);
     // The host window gets back the room the edges took.
     void releaseArea();
     void setState(const QString& key, int state);
     void paint();
-    void terminate();
+    // How the control ends: told by the host (Terminate), deleted, or with the windows
+    // that hold its edges being deleted.
+    enum class Ending { Told, Deleted, WindowsGoing };
+    void terminate(Ending ending);
+    // True, and said through Error, when the control has ended and that call cannot act.
+    bool ended(const char* method);
+    // What changed is told once control is back in the event loop (and no call is under
+    // way): for changes made inside the host's own doings.
+    void tellLater();
 
     void PreventUndeleteAll(const QString& key);
     void RemovePaneFromEdges(const QString& key);
@@ -106,8 +118,10 @@ public:
     void tell();
     OutlineWindow& outlineWindow();
 
-    // The stored layout (only while the control is persistent).
-    void SaveLayout();
+    // The stored layout (only while the control is persistent). SaveLayout is false when
+    // the store could not be written; storeFailure says so in words.
+    bool SaveLayout();
+    QString storeFailure() const;
     bool LoadLayout();
     void ClearLayout();
     std::unique_ptr<LayoutStore> openStore() const;

@@ -8,9 +8,13 @@ std::unique_ptr<LayoutStore> DockablePrivate::openStore() const {
     return std::make_unique<SettingsLayoutStore>(settingsFile);
 }
 
-void DockablePrivate::SaveLayout() {
+QString DockablePrivate::storeFailure() const {
+    return "the layout could not be stored in " + openStore()->where();
+}
+
+bool DockablePrivate::SaveLayout() {
     if (!initialised) {
-        return;
+        return true;
     }
     std::unique_ptr<LayoutStore> store = openStore();
     int dwidth[5] = {};
@@ -24,6 +28,7 @@ void DockablePrivate::SaveLayout() {
     for (int side : {SideLeft, SideRight, SideTop, SideBottom}) {
         saveSplitters(*store, appName, side, edges[side]->tree());
     }
+    return store->commit();
 }
 
 // Reads the whole stored layout before taking any of it: a layout with a value that does
@@ -51,6 +56,10 @@ bool DockablePrivate::LoadLayout() {
             int align = 1;
             reader.readInt(QStringLiteral("Splitters%1Split").arg(side), f->name(), promille, 16);
             reader.readInt(QStringLiteral("Splitters%1Align").arg(side), f->name(), align, 16);
+            // A split on a side no splitter has is no layout this control stored.
+            if (promille != -1 && !isSide(align)) {
+                bad.append(QStringLiteral("Splitters%1Align/%2").arg(side).arg(f->name()));
+            }
         }
     }
     if (!bad.isEmpty()) {
@@ -70,7 +79,10 @@ void DockablePrivate::ClearLayout() {
     if (!initialised) {
         return;
     }
-    openStore()->DeleteSetting(appName);
+    // A layout that could not be deleted loses nothing: the failure is not the host's.
+    std::unique_ptr<LayoutStore> store = openStore();
+    store->DeleteSetting(appName);
+    store->commit();
 }
 
 } // namespace dockable

@@ -36,7 +36,15 @@ void SettingsLayoutStore::SaveSetting(const QString& app, const QString& section
 
 void SettingsLayoutStore::DeleteSetting(const QString& app) {
     settings_->remove(group(app));
+}
+
+bool SettingsLayoutStore::commit() {
     settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+QString SettingsLayoutStore::where() const {
+    return settings_->fileName();
 }
 
 } // namespace dockable

@@ -22,6 +22,8 @@ public:
     void SaveSetting(const QString& app, const QString& section, const QString& key,
                      const QString& value) override;
     void DeleteSetting(const QString& app) override;
+    bool commit() override;
+    QString where() const override;
 
 private:
     std::unique_ptr<QSettings> settings_;

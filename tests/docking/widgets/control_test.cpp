@@ -238,6 +238,8 @@ TEST_F(ControlTest, RemoveFormUnloadsIt) {
     EXPECT_EQ(edge(SideLeft).Count(), 0);
 }
 
+// The control ends with its host window: the forms go with it, and every later call that
+// would act is refused through Error, taking nothing.
 TEST_F(ControlTest, HostMayGoFirstWithDockedAndFloatingForms) {
     showHost();
     QPointer<QWidget> a = makeForm("frmA");
@@ -246,15 +248,91 @@ TEST_F(ControlTest, HostMayGoFirstWithDockedAndFloatingForms) {
     dock->AddForm(b);
     dock->Show("frmA", EAlignLeft);
     dock->Show("frmB", NoEAlign);
+    const int windows = QApplication::topLevelWidgets().size();
     host.reset();
     settle();
     EXPECT_TRUE(a.isNull());
     EXPECT_TRUE(b.isNull());
     EXPECT_EQ(dock->State("frmA"), FormHidden); // its form went with the host; nothing dangles
+    EXPECT_EQ(errors->count(), 0);
+    auto* late = makeForm("frmLate");
+    dock->AddForm(late, FormDocked, EAlignLeft);
+    dock->Show("frmLate", EAlignLeft);
     dock->Hide("frmA");
-    dock->Show("frmB", EAlignLeft);
+    dock->Paint();
+    ASSERT_EQ(errors->count(), 4);
+    EXPECT_EQ(errors->at(0).at(0).toString(), "Method AddForm Failed: the control has ended");
+    EXPECT_EQ(errors->at(1).at(0).toString(), "Method Show Failed: the control has ended");
+    EXPECT_EQ(errors->at(2).at(0).toString(), "Method Hide Failed: the control has ended");
+    EXPECT_EQ(errors->at(3).at(0).toString(), "Method Paint Failed: the control has ended");
+    EXPECT_EQ(dock->State("frmLate"), FormHidden);
+    EXPECT_TRUE(late->isWindow());
+    EXPECT_FALSE(late->isVisible());
+    // No window of the control's own stands anywhere.
+    settle();
+    EXPECT_LT(QApplication::topLevelWidgets().size(), windows);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(w->objectName().startsWith("Dockable")) << w->objectName().toStdString();
+    }
+    delete late;
     dock->Terminate();
     dock.reset();
+}
+
+// Closing the host is no end: the host shown again has its forms where they were, and
+// takes new ones.
+TEST_F(ControlTest, AHostClosedAndShownAgainKeepsItsForms) {
+    showHost();
+    QPointer<QWidget> a = makeForm("frmA");
+    QPointer<QWidget> b = makeForm("frmB");
+    dock->AddForm(a);
+    dock->AddForm(b);
+    dock->Show("frmA", EAlignLeft);
+    dock->Show("frmB", NoEAlign);
+    settle();
+    host->close();
+    settle();
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_EQ(dock->State("frmA"), FormDocked);
+    EXPECT_EQ(dock->State("frmB"), FormUndocked);
+    dock->AddForm(makeForm("frmC"), FormHidden, EAlignTop);
+    showHost();
+    dock->Show("frmC", EAlignTop);
+    settle();
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(edge(SideLeft).window()->isAncestorOf(a));
+    EXPECT_EQ(dock->State("frmC"), FormDocked);
+    EXPECT_EQ(errors->count(), 0);
+}
+
+// A form the host deletes is forgotten at once: a new form of its name, added before the
+// event loop runs, is the one the control shows.
+TEST_F(ControlTest, AFormDeletedAndAddedAgainUnderItsNameIsTheNewOne) {
+    showHost();
+    const int states[] = {FormHidden, FormDocked, FormUndocked};
+    for (int state : states) {
+        SCOPED_TRACE(state);
+        dock->AddForm(makeForm("frmA"), FormHidden, EAlignLeft);
+        dock->SetState("frmA", state);
+        delete wrapper("frmA").form();
+        EXPECT_EQ(d().form("frmA"), nullptr);
+        EXPECT_EQ(dock->State("frmA"), FormHidden);
+        QPointer<QWidget> again = makeForm("frmA");
+        dock->AddForm(again, FormHidden, EAlignRight);
+        ASSERT_NE(d().form("frmA"), nullptr);
+        EXPECT_EQ(wrapper("frmA").form(), again.data());
+        dock->Show("frmA", EAlignRight);
+        settle();
+        EXPECT_FALSE(again.isNull());
+        EXPECT_EQ(dock->State("frmA"), FormDocked);
+        EXPECT_TRUE(again->isVisible());
+        EXPECT_TRUE(edge(SideRight).window()->isAncestorOf(again));
+        EXPECT_EQ(edge(SideLeft).Count(), 0);
+        dock->RemoveForm("frmA");
+        settle();
+    }
+    EXPECT_EQ(errors->count(), 0);
 }
 
 TEST_F(ControlTest, ControlMayGoFirst) {
@@ -347,14 +425,23 @@ TEST_F(ControlTest, AFormAddedAfterTheFirstPaintAppearsAtItsShow) {
     showHost();
     ASSERT_TRUE(d().painted);
     QWidget* late = makeForm("frmLate");
+    QWidget* lateFloating = makeForm("frmLateFloating");
     dock->AddForm(late, FormDocked, EAlignRight);
+    dock->AddForm(lateFloating, FormUndocked);
     settle();
     EXPECT_FALSE(late->isVisible());
     EXPECT_EQ(edge(SideRight).Count(), 0);
+    // Hidden in no pane, and said so, until it is placed.
+    EXPECT_EQ(dock->State("frmLate"), FormHidden);
+    EXPECT_EQ(dock->State("frmLateFloating"), FormHidden);
     dock->Show("frmLate", EAlignPrevious);
+    dock->Show("frmLateFloating", EAlignPrevious);
     settle();
     EXPECT_TRUE(late->isVisible());
     EXPECT_EQ(edge(SideRight).Count(), 1);
+    EXPECT_EQ(dock->State("frmLate"), FormDocked);
+    EXPECT_EQ(dock->State("frmLateFloating"), FormUndocked);
+    EXPECT_TRUE(lateFloating->isVisible());
 }
 
 // Sizes a host sets past any screen, in twips or in its stored design values: the layout

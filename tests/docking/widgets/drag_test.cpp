@@ -364,3 +364,61 @@ TEST_F(DragTest, TheFirstFloatOpensOverTheHostNotAtTheScreensCorner) {
     dock->Show("frmPlaced", NoEAlign);
     EXPECT_EQ(wrapper("frmPlaced").frame()->pos(), QPoint(300, 250));
 }
+
+// The host may hide, remove or delete the form being dragged: the drag ends there, its
+// outline goes, and the release that follows changes nothing.
+TEST_F(DragTest, WhatTheHostDoesDuringADragEndsIt) {
+    enum class Doing { Hide, SetHidden, Remove, Delete };
+    for (Doing doing : {Doing::Hide, Doing::SetHidden, Doing::Remove, Doing::Delete}) {
+        SCOPED_TRACE(static_cast<int>(doing));
+        dock->AddForm(makeForm("frmInfo"), FormHidden, EAlignRight);
+        dock->SetState("frmInfo", FormDocked);
+        const QPoint drop = areaOnScreen().center();
+        QPointer<QWidget> caption = captionOf("frmInfo");
+        press(caption, grip("frmInfo"));
+        moveTo(caption, drop + QPoint(-5, 0));
+        moveTo(caption, drop);
+        ASSERT_TRUE(d().outlineWindow().isVisible());
+        switch (doing) {
+        case Doing::Hide:
+            dock->Hide("frmInfo");
+            break;
+        case Doing::SetHidden:
+            dock->SetState("frmInfo", FormHidden);
+            break;
+        case Doing::Remove:
+            dock->RemoveForm("frmInfo");
+            break;
+        case Doing::Delete:
+            delete wrapper("frmInfo").form();
+            break;
+        }
+        EXPECT_FALSE(d().outlineWindow().isVisible());
+        moveTo(caption, drop + QPoint(5, 0));
+        release(caption, drop);
+        settle();
+        EXPECT_FALSE(d().outlineWindow().isVisible());
+        EXPECT_EQ(dock->State("frmInfo"), FormHidden);
+        if (d().form("frmInfo")) {
+            EXPECT_FALSE(wrapper("frmInfo").frame()->isVisible());
+            dock->RemoveForm("frmInfo");
+            settle();
+        }
+    }
+}
+
+// A drop carried out once the release is over finds the form hidden meanwhile: it stays so.
+TEST_F(DragTest, AFormHiddenBetweenItsDropAndTheMoveStaysHidden) {
+    dock->AddForm(makeForm("frmInfo"), FormHidden, EAlignRight);
+    dock->SetState("frmInfo", FormDocked);
+    const QPoint drop = areaOnScreen().center();
+    QWidget* caption = captionOf("frmInfo");
+    press(caption, grip("frmInfo"));
+    moveTo(caption, drop + QPoint(-5, 0));
+    moveTo(caption, drop);
+    release(caption, drop);
+    dock->Hide("frmInfo");
+    settle();
+    EXPECT_EQ(dock->State("frmInfo"), FormHidden);
+    EXPECT_FALSE(wrapper("frmInfo").frame()->isVisible());
+}

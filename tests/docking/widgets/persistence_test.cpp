@@ -158,8 +158,8 @@ TEST_F(PersistenceTest, TheWholeHostPathNamesTheLayout) {
 }
 
 // The host ends the usual ways, inside its event loop: the application quits, or its main
-// window is closed. Neither is the user's close of a floating form, and the control ends
-// itself with its host, storing the layout then.
+// window is closed. Neither is the user's close of a floating form; the layout is stored as
+// the host closes, and the control lives on with its forms until it is deleted.
 TEST_F(PersistenceTest, AFormFloatingWhenTheHostEndsFloatsAgainInTheNextRun) {
     enum class Ending { Quit, CloseHost };
     for (Ending ending : {Ending::Quit, Ending::CloseHost}) {
@@ -186,9 +186,9 @@ TEST_F(PersistenceTest, AFormFloatingWhenTheHostEndsFloatsAgainInTheNextRun) {
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // never hangs the run
         ASSERT_EQ(QApplication::exec(), 0);
         settle();
-        // Ended with its host: the forms were let go and the layout stored before the
-        // control object itself goes.
-        EXPECT_TRUE(floating.isNull());
+        // Stored as the host closed, before the control itself goes.
+        EXPECT_FALSE(floating.isNull());
+        EXPECT_EQ(dock->State("frmC"), FormUndocked);
         EXPECT_TRUE(QSettings(file(), QSettings::IniFormat).allKeys().size() > 0);
 
         newRun();
@@ -268,4 +268,58 @@ TEST_F(PersistenceTest, StoredEdgeSizesPastAnyScreenAreBounded) {
     // The host's own size bounds what shows.
     EXPECT_LE(edge(SideLeft).window()->width() + edge(SideRight).window()->width(),
               d().area->width());
+}
+
+// A stored split on a side no splitter has is no layout this control stored: the layout
+// is left aside whole, and said so.
+TEST_F(PersistenceTest, AStoredSplitOnNoSideIsSaid) {
+    newRun();
+    showHost();
+    dock->Show("frmA", EAlignLeft);
+    dock->Show("frmB", EAlignLeft, "frmA", HAlignBottom, 300);
+    newRun();
+    {
+        QSettings stored(file(), QSettings::IniFormat);
+        const QString app = QString::fromLatin1(QUrl::toPercentEncoding(dock->AppName()));
+        ASSERT_EQ(stored.value(app + "/splitters3align/frmb").toString(), "2");
+        stored.setValue(app + "/splitters3align/frmb", "9");
+    }
+    showHost();
+    ASSERT_EQ(errors->count(), 1);
+    EXPECT_EQ(errors->at(0).at(0).toString(),
+              "Method Paint Failed: stored layout not readable, not used (Splitters3Align/frmB)");
+    EXPECT_EQ(dock->State("frmA"), FormHidden);
+}
+
+// A store that cannot be written loses the layout, and says so wherever it is written:
+// at the first removal, when the host closes, and at Terminate.
+TEST_F(PersistenceTest, AStoreThatCannotBeWrittenIsSaid) {
+    QFile blocker(dir.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = dir.filePath("not-a-folder/layout.ini");
+    const QString said =
+        "Method SaveLayout Failed: the layout could not be stored in " + unwritable;
+    enum class Ending { Removal, HostClosed, Terminate };
+    for (Ending ending : {Ending::Removal, Ending::HostClosed, Ending::Terminate}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        newRun();
+        dock->SetSettingsFile(unwritable);
+        showHost();
+        dock->Show("frmA", EAlignLeft);
+        switch (ending) {
+        case Ending::Removal:
+            dock->RemoveForm("frmB");
+            break;
+        case Ending::HostClosed:
+            host->close();
+            break;
+        case Ending::Terminate:
+            dock->Terminate();
+            break;
+        }
+        settle();
+        ASSERT_EQ(errors->count(), 1);
+        EXPECT_EQ(errors->at(0).at(0).toString(), said);
+    }
 }
