@@ -68,12 +68,13 @@ bool StopMonitor() {
     return Trapped("StopMonitor", false, [] { return SendCommand(14, true); });
 }
 
-void ReadMonitorSettings() {
-    Trapped("ReadMonitorSettings", [] {
+bool ReadMonitorSettings() {
+    return Trapped("ReadMonitorSettings", false, [] {
         const bool ok = SendCommand(10, true);
         emit MonitorJobEvents().SettingsRead(DecodeMonitorStatus(ok));
         if (ok)
             updateInfo();
+        return ok;
     });
 }
 

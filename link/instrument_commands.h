@@ -15,9 +15,9 @@ bool WriteID(const QString& idShort, const QString& idLong);
 // Command 14: stops a monitoring session.
 bool StopMonitor();
 // Command 10, then the settings decoding for a good or a missing reply (a good one sets
-// MonitorState and refreshes the information pane), told as MonitorJobEvents().SettingsRead;
-// no result.
-void ReadMonitorSettings();
+// MonitorState and refreshes the information pane), told as MonitorJobEvents().SettingsRead.
+// True when the instrument answered, so that what is shown was read back.
+bool ReadMonitorSettings();
 
 // Programs and starts a session from MonitorParams: clock (11), parameters (12), start
 // (13), each stage told through MonitorJobEvents(), the user's close of the progress awaited

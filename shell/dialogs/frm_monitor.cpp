@@ -461,11 +461,11 @@ void frmMonitor::btnStopMonitor_Click() {
         return;
     if (!StopMonitor()) {
         // The reply was lost, garbled or refused: the session may have stopped or not. The
-        // dialog shows what the instrument says now, and the message says the stop was not
-        // confirmed.
-        if (CommState().Connected)
-            ReadMonitorSettings();
-        MessBox(ResString(3802), QString(), -1, -1);
+        // dialog shows what the instrument says now when it can still be asked, and the
+        // message says the stop was not confirmed, and whether what is shown was read back
+        // (never after a link that dropped or could not be made again).
+        const bool readBack = CommState().Connected && ReadMonitorSettings();
+        MessBox(ResString(readBack ? 3802 : 3980), QString(), -1, -1);
         return;
     }
     CommState().MonitorState = 0;

@@ -1,6 +1,8 @@
 #include "core/language.h"
 #include "core/options.h"
 #include "link/comm_state.h"
+#include "link/connection.h"
+#include "link/exchange.h"
 #include "link/instrument_commands.h"
 #include "link/monitor_job.h"
 #include "link/monitor_session.h"
@@ -28,6 +30,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -320,34 +324,65 @@ TEST_F(MonitorDialogTest, AStartWhoseReplyIsLostShowsWhatTheInstrumentDoes) {
 }
 
 // The stop's reply is lost: the settings are read back and shown, and a message says the
-// stop was not confirmed. When the read-back fails too, the state shows as unknown.
+// stop was not confirmed. When they could not be read back (the read-back lost too, the link
+// dropped by the lost reply, or a link that could not be made again for the stop), the
+// message says that instead of pointing to a status read back.
 TEST_F(MonitorDialogTest, AStopWhoseReplyIsLostShowsWhatTheInstrumentSaysAndSaysSo) {
     const struct {
         const char* name;
+        std::function<void()> before;
         int faultCount; // replies lost from the stop on
+        QList<int> commands;
         QString status;
         bool startEnabled;
+        int message;
     } cases[] = {
-        {"stop reply lost", 1, QStringLiteral("TERMINATO (STOP UTENTE)"), true},
-        {"stop and read-back lost", 2, ResString(5), false},
+        {"stop reply lost",
+         [] {},
+         1,
+         {14, 10},
+         QStringLiteral("TERMINATO (STOP UTENTE)"),
+         true,
+         3802},
+        {"stop and read-back lost", [] {}, 2, {14, 10}, ResString(5), false, 3980},
+        {"stop reply lost, the link dropped",
+         [] { CommState().TimeoutCount = Link::FailuresToDrop - 1; },
+         1,
+         {14},
+         ResString(3010),
+         false,
+         3980},
+        {"link lost, connecting again fails",
+         [] { DropCommunication(); },
+         10,
+         {3},
+         ResString(3010),
+         false,
+         3980},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setSettings(instrument, "05 30 08 95 03 03 15 00 00 00 00 00 00 00 00 00 03 00 00");
+        if (!CommState().Connected)
+            connectQuietly();
         frmMonitor& d = load();
         ASSERT_EQ(d.lblStatus->text(), ResString(3010));
+        c.before();
         ui.messageCalls.clear();
+        ui.messageAnswers = {true}; // yes to connecting again
         instrument.commands.clear();
         instrument.SetFault(Kl720Instrument::Fault::Silence, c.faultCount);
         d.btnStopMonitor_Click();
-        EXPECT_EQ(instrument.commands, (QList<int>{14, 10}));
+        EXPECT_EQ(instrument.commands, c.commands);
         EXPECT_EQ(d.lblStatus->text(), c.status);
         EXPECT_EQ(d.btnStartMonitor->isEnabled(), c.startEnabled);
-        ASSERT_EQ(ui.messageCalls.size(), 1);
-        EXPECT_EQ(ui.messageCalls[0].message, ResString(3802));
-        EXPECT_EQ(ui.messageCalls[0].iconKind, 0) << "the failure look";
-        EXPECT_EQ(ui.messageCalls[0].buttonKind, 1);
+        ASSERT_FALSE(ui.messageCalls.isEmpty());
+        EXPECT_EQ(ui.messageCalls.back().message, ResString(c.message));
+        EXPECT_EQ(ui.messageCalls.back().iconKind, 0) << "the failure look";
+        EXPECT_EQ(ui.messageCalls.back().buttonKind, 1);
+        EXPECT_FALSE(ui.MessageTexts().contains(ResString(c.message == 3802 ? 3980 : 3802)));
         Window<frmMonitor>().Unload();
+        instrument.SetFault(Kl720Instrument::Fault::None);
         time.Block(10000);
         CommState().TimeoutCount = 0;
     }
