@@ -4,6 +4,7 @@
 #include "platform/trapped_error.h"
 
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -48,16 +49,43 @@ int WidthForTitle(int dialogWidth, int titleWidth, int titleHeight) {
 }
 
 namespace {
+// The layout, from layout down, that holds widget itself.
+QLayout* LayoutHolding(QLayout* layout, const QWidget* widget) {
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout* inner = LayoutHolding(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+void Withdraw(QWidget* choice) {
+    choice->setEnabled(false);
+    choice->hide();
+}
+
 // Qt's own dialog on this platform keeps its page-range choices ("Pages from ... to") on
-// offer whatever its option says; where no range may be chosen they go.
+// offer whatever its option says; where no range may be chosen they go, with the row that
+// holds them: the "to" between the two page boxes has no name of its own.
 void OfferNoPageRange(QPrintDialog& dialog) {
     static const char* const choices[] = {"printRange", "from", "to", "pagesRadioButton",
                                           "pagesLineEdit"};
     for (const char* name : choices) {
-        if (QWidget* choice = dialog.findChild<QWidget*>(QLatin1String(name))) {
-            choice->setEnabled(false);
-            choice->hide();
-        }
+        if (QWidget* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
+            Withdraw(choice);
+    }
+    QWidget* from = dialog.findChild<QWidget*>(QStringLiteral("from"));
+    QWidget* group = from ? from->parentWidget() : nullptr;
+    QLayout* row = group ? LayoutHolding(group->layout(), from) : nullptr;
+    if (!row || row == group->layout())
+        return;
+    for (int i = 0; i < row->count(); ++i) {
+        if (QWidget* beside = row->itemAt(i)->widget())
+            Withdraw(beside);
     }
 }
 } // namespace

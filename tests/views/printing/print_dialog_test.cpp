@@ -3,6 +3,7 @@
 #include "views/printing/print_dialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -11,10 +12,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The page-range choices the dialog lets the user take, read while it is open; the dialog
-// is then cancelled.
-QStringList PageChoicesOffered(QPrinter& printer, const PrintDialogSetup& setup) {
-    QStringList offered;
+// What the dialog's print range offers, read while it is open; the dialog is then
+// cancelled.
+struct RangeOffered {
+    QStringList pageChoices; // the page-range choices the user may take
+    QStringList labels;      // the texts of the labels the print range shows
+};
+
+RangeOffered RangeOfferedBy(QPrinter& printer, const PrintDialogSetup& setup) {
+    RangeOffered offered;
     QTimer look;
     look.setInterval(10);
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -25,7 +31,16 @@ QStringList PageChoicesOffered(QPrinter& printer, const PrintDialogSetup& setup)
             for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>()) {
                 if (choice->text().contains(QLatin1String("Page")) && !choice->isHidden() &&
                     choice->isEnabled())
-                    offered << choice->text();
+                    offered.pageChoices << choice->text();
+            }
+            // The print range is the group that holds the choice of all pages.
+            const QWidget* all = dialog->findChild<QWidget*>(QStringLiteral("printAll"));
+            EXPECT_TRUE(all && all->parentWidget());
+            if (all && all->parentWidget()) {
+                for (const QLabel* label : all->parentWidget()->findChildren<QLabel*>()) {
+                    if (!label->isHidden())
+                        offered.labels << label->text();
+                }
             }
             look.stop();
             dialog->reject();
@@ -51,15 +66,19 @@ TEST(PlatformPrintDialog, OffersAPageRangeOnlyWhereTheFlagsAskForOne) {
         // The graph page asks for page numbers.
         {PrintFlags::DisablePrintToFile | PrintFlags::PageNums, 0, true},
     };
+    const QString to = QCoreApplication::translate("QPrintSettingsOutput", "to");
     for (const Case& c : cases) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         // A range left from an earlier print on the same printer.
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(1, 1);
-        const QStringList offered =
-            PageChoicesOffered(printer, SetupForFlags(c.flags, 0, c.maxPage, 0, 0));
-        EXPECT_EQ(!offered.isEmpty(), c.offered)
-            << c.flags << " " << offered.join(u',').toStdString();
+        const RangeOffered offered =
+            RangeOfferedBy(printer, SetupForFlags(c.flags, 0, c.maxPage, 0, 0));
+        EXPECT_EQ(!offered.pageChoices.isEmpty(), c.offered)
+            << c.flags << " " << offered.pageChoices.join(u',').toStdString();
+        // The "to" between the page boxes goes with them.
+        EXPECT_EQ(offered.labels.contains(to), c.offered)
+            << c.flags << " " << offered.labels.join(u',').toStdString();
     }
 }
