@@ -21,8 +21,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// The label names the order in the same fixed words whatever the language, as the table's
+// median line does.
 QString orderCaption(bool timeOrder) {
-    return timeOrder ? ResString(4186) : ResString(4187);
+    return timeOrder ? QString::fromLatin1(TimeOrderCaption)
+                     : QString::fromLatin1(ValueOrderCaption);
 }
 
 // An arrow up beside an arrow down, in the toolbar's blue.

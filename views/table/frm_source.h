@@ -8,6 +8,11 @@
 
 #include <memory>
 
+// The order label's captions: fixed texts, the same in every language.
+inline constexpr const char* TimeOrderCaption = "Lista dei dati ordinati cronologicamente";
+inline constexpr const char* ValueOrderCaption =
+    "Lista dei dati ordinati per valore di risultante magnetica";
+
 class QAction;
 class QLabel;
 class QToolBar;

@@ -74,7 +74,7 @@ TEST_F(DataTableWindow, OpensInTimeOrderWithTheMedianRowMarkedAndNoReportFileLef
     ASSERT_TRUE(ViewDataSource(-1, -1));
     frmSource& form = window();
     EXPECT_TRUE(form.OrderFlag());
-    EXPECT_EQ(form.lblOrder->text(), QStringLiteral("T4186"));
+    EXPECT_EQ(form.lblOrder->text(), QString::fromLatin1(TimeOrderCaption));
     EXPECT_EQ(form.txtSource->toPlainText(), shownText(CurrentData(), TableOrder::Time));
     EXPECT_TRUE(form.txtSource->isReadOnly());
     const QFontMetrics metrics(form.txtSource->font());
@@ -142,12 +142,12 @@ TEST_F(DataTableWindow, SwitchingTwiceReturnsToTimeOrder) {
     const QString timeText = form.txtSource->toPlainText();
     form.Button(7)->trigger();
     EXPECT_FALSE(form.OrderFlag());
-    EXPECT_EQ(form.lblOrder->text(), QStringLiteral("T4187"));
+    EXPECT_EQ(form.lblOrder->text(), QString::fromLatin1(ValueOrderCaption));
     EXPECT_EQ(form.txtSource->toPlainText(), shownText(CurrentData(), TableOrder::Value));
     EXPECT_EQ(form.txtSource->MarkedLine(), 7 + 2);
     form.Button(7)->trigger();
     EXPECT_TRUE(form.OrderFlag());
-    EXPECT_EQ(form.lblOrder->text(), QStringLiteral("T4186"));
+    EXPECT_EQ(form.lblOrder->text(), QString::fromLatin1(TimeOrderCaption));
     EXPECT_EQ(form.txtSource->toPlainText(), timeText);
     EXPECT_EQ(SourceWindow(), &form);
 }
@@ -157,7 +157,7 @@ TEST_F(DataTableWindow, TimeOrderFromTheMainWindowButtonAlsoSetsTheOrderState) {
     EXPECT_FALSE(window().OrderFlag());
     ASSERT_TRUE(ViewDataSource(-1, -1));
     EXPECT_TRUE(window().OrderFlag());
-    EXPECT_EQ(window().lblOrder->text(), QStringLiteral("T4186"));
+    EXPECT_EQ(window().lblOrder->text(), QString::fromLatin1(TimeOrderCaption));
 }
 
 TEST_F(DataTableWindow, UnwritableReportFileIsReportedAndChangesNothing) {
