@@ -136,8 +136,13 @@ QByteArray header(const DataSet& data) {
     QString text;
     for (const QString& line : TableTitleLines(data))
         text += line + QStringLiteral("\r\n");
-    text += QLatin1String(MedianCaption) + FormatPattern(data.MedianValue, u"#0.00") +
-            QLatin1String(MedianUnit) + QStringLiteral("\r\n");
+    // A data set without an available sample has no median: the figure reads as every
+    // other window shows a missing one.
+    text +=
+        QLatin1String(MedianCaption) +
+        (data.MedianPresent ? FormatPattern(data.MedianValue, u"#0.00") + QLatin1String(MedianUnit)
+                            : QLatin1String(NoMedianText)) +
+        QStringLiteral("\r\n");
     if (data.RfDataPresent) {
         text += ResString(45) + u' ' + FormatPattern(data.CsvAuxMin, u"#0.00 ") + ResString(46) +
                 u' ' + FormatPattern(data.CsvAuxMax, u"#0.00 ") + ResString(47) + u' ' +

@@ -33,4 +33,5 @@ DataTable BuildDataTable(const DataSet& data, TableOrder order);
 // Fixed texts of the table.
 inline constexpr const char* MedianCaption = "         Mediana dei dati :";
 inline constexpr const char* MedianUnit = "(uT)";
+inline constexpr const char* NoMedianText = "---";
 inline constexpr const char* NotAvailableMarker = " NOT AVAILABLE - OPERATING GSM";

@@ -121,6 +121,15 @@ TEST_F(TableText, OneSampleGivesHeaderEmptyLineAndOneRowWithTheMedian) {
     EXPECT_EQ(table.medianRow, 0);
 }
 
+TEST_F(TableText, DataSetOfGapsOnlyHasNoMedianFigure) {
+    const DataTable table =
+        BuildDataTable(MakeData({{-1, -1, -1, -1}, {-1, -1, -1, -1}}), TableOrder::Time);
+    const QStringList lines = Lines(table.text);
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_EQ(lines[4], QStringLiteral("         Mediana dei dati :---"));
+    EXPECT_EQ(table.medianRow, -1);
+}
+
 TEST_F(TableText, EmptyDataSetGivesTheHeaderOnly) {
     DataSet data = MakeData(std::vector<Sample>{});
     data.SampleStepUnit.clear();
