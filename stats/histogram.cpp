@@ -1,6 +1,7 @@
 #include "stats/histogram.h"
 
 #include "core/error_report.h"
+#include "stats/sample_availability.h"
 #include "text/format_pattern.h"
 
 #include <array>
@@ -63,9 +64,11 @@ bool DoStatistics(HistogramClasses& classes, std::span<const double> samples, fl
         const double lowLimit = singleDigits(minValue);
         const double highLimit = singleDigits(maxValue);
         const auto bound = [&](int k) { return bounds[static_cast<std::size_t>(k)]; };
+        qint32 available = 0;
         for (const double value : samples) {
-            if (!(value > 0.0))
+            if (!IsAvailableSample(value))
                 continue;
+            ++available;
             int k;
             if (value >= highLimit) {
                 k = lastBounded;
@@ -86,11 +89,13 @@ bool DoStatistics(HistogramClasses& classes, std::span<const double> samples, fl
             result.ClassCount[static_cast<std::size_t>(k + 1 + low)] += 1.0;
         }
 
-        const auto total = static_cast<double>(samples.size());
+        // Shares of the samples counted, so that the bars of a data set add up to 100 %
+        // whatever its gaps; with none available every class is empty.
         result.ClassNumber = static_cast<qint16>(classCount);
-        for (int k = 1; k <= classCount; ++k)
-            result.ClassCount[static_cast<std::size_t>(k)] =
-                result.ClassCount[static_cast<std::size_t>(k)] / total * 100.0;
+        for (int k = 1; k <= classCount; ++k) {
+            double& count = result.ClassCount[static_cast<std::size_t>(k)];
+            count = available > 0 ? count / static_cast<double>(available) * 100.0 : 0.0;
+        }
         classes = result;
         return true;
     });

@@ -69,10 +69,8 @@ TEST(Histogram, ASampleOnABoundBelongsToTheClassAboveIt) {
             const double bound = hundredths / 100.0, below = (hundredths - 1.0) / 100.0;
             const std::string what = std::to_string(c.min) + ".." + std::to_string(c.max) +
                                      " bound " + std::to_string(bound);
-            if (bound > 0.0) // samples of 0 are counted nowhere
-                EXPECT_EQ(ClassesOf({bound}, c.min, c.max, c.classes),
-                          (std::vector<int>{j + 1 + low}))
-                    << what;
+            EXPECT_EQ(ClassesOf({bound}, c.min, c.max, c.classes), (std::vector<int>{j + 1 + low}))
+                << what;
             if (below > 0.0 && (j > 0 || low == 1))
                 EXPECT_EQ(ClassesOf({below}, c.min, c.max, c.classes), (std::vector<int>{j + low}))
                     << what << " less a hundredth";
@@ -103,15 +101,48 @@ TEST(Histogram, ASampleAtTheLowerLimitIsNotCountedBelowIt) {
     }
 }
 
-TEST(Histogram, SharesAreOfAllSamplesTheUncountedIncluded) {
-    const DefaultLocale cLocale{QLocale::c()}; // the texts below are the C locale's
-    HistogramClasses h;
-    // 0 and the gap are counted nowhere.
-    ASSERT_TRUE(DoStatistics(h, std::vector<double>{0.0, -1.0, 0.25, 0.75}, 0.0f, 1.0f, 3));
-    EXPECT_EQ(Labels(h), (QStringList{"0.0-0.5", "0.5-1.0", ">1.0"}));
-    EXPECT_DOUBLE_EQ(h.ClassCount[1], 25.0);
-    EXPECT_DOUBLE_EQ(h.ClassCount[2], 25.0);
-    EXPECT_DOUBLE_EQ(h.ClassCount[3], 0.0);
+// The bars count what the other figures count: every available sample, a field of 0 among
+// them, in one class, and the shares of those samples only, so that they add up to 100 %
+// however many gaps the data set has.
+TEST(Histogram, SharesAreOfTheAvailableSamples) {
+    const DefaultLocale cLocale{QLocale::c()}; // the labels below are the C locale's
+    struct Case {
+        const char* what;
+        std::vector<double> samples;
+        float min, max;
+        int classes;
+        std::vector<double> shares;
+    };
+    // A block download whose two-day gap was filled with samples not available.
+    std::vector<double> block(2880, -1.0);
+    for (int k = 0; k < 40; ++k)
+        block.push_back(k < 30 ? 0.3 : 1.7);
+    const Case cases[] = {
+        {"a zero and a gap", {0.0, -1.0, 0.25, 0.75}, 0.0f, 1.0f, 3, {200.0 / 3, 100.0 / 3, 0}},
+        {"three gaps among eight",
+         {-1.0, 0.6, -1.0, 0.8, 1.2, -1.0, 1.4, 0.2},
+         0.5f,
+         1.5f,
+         4,
+         {20, 40, 40, 0}},
+        {"a zero below a minimum above it", {0.0, 2.0, -1.0}, 1.0f, 3.0f, 4, {50, 0, 50, 0}},
+        {"a block download's gap", block, 0.0f, 2.0f, 3, {75, 25, 0}},
+        {"gaps only", {-1.0, -1.0}, 0.0f, 1.0f, 3, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        HistogramClasses h;
+        ASSERT_TRUE(DoStatistics(h, c.samples, c.min, c.max, c.classes)) << c.what;
+        ASSERT_EQ(h.ClassNumber, c.classes) << c.what;
+        double sum = 0;
+        for (int k = 1; k <= c.classes; ++k) {
+            const double share = h.ClassCount[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(share, c.shares[static_cast<std::size_t>(k - 1)], 1e-9)
+                << c.what << " class " << k;
+            sum += share;
+        }
+        if (c.shares != std::vector<double>{0, 0, 0})
+            EXPECT_NEAR(sum, 100.0, 1e-9) << c.what;
+    }
 }
 
 TEST(Histogram, ManySamplesAndFarOutliersAreCounted) {

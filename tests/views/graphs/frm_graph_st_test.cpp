@@ -158,8 +158,9 @@ TEST_F(GraphStWindow, LoadStartsFromTheDataSetsLimitsWithElevenClasses) {
 
 TEST_F(GraphStWindow, RefreshBuildsTheClassesOfTheLimits) {
     frmGraphSt& w = Open();
-    // Nine samples: 0.05, 0.3, 0.5, 0.95, 1.0, 2.5, 9.0 count; the 0 and the gap do not.
-    const double one = 100.0 / 9;
+    // Nine samples: the gap counts nowhere; 0, 0.05, 0.3, 0.5, 0.95, 1.0, 2.5 and 9.0 are the
+    // eight the shares are of.
+    const double one = 100.0 / 8;
     struct Case {
         const char* min;
         const char* max;
@@ -174,12 +175,12 @@ TEST_F(GraphStWindow, RefreshBuildsTheClassesOfTheLimits) {
                      "0.60-0.70", "0.70-0.80", "0.80-0.90", "0.90-1.00", ">1.00"},
          // A sample on a bound goes to the class above it: 0.3 to 0.30-0.40, 0.5 to
          // 0.50-0.60, and 1.0 to ">1.00" with 2.5 and 9.0.
-         {one, 0, 0, one, 0, one, 0, 0, 0, one, 3 * one}},
+         {2 * one, 0, 0, one, 0, one, 0, 0, 0, one, 3 * one}},
         {"0.5",
          "2.5",
          6,
          QStringList{"<0.5", "0.5-1.0", "1.0-1.5", "1.5-2.0", "2.0-2.5", ">2.5"},
-         {2 * one, 2 * one, one, 0, 0, 2 * one}},
+         {3 * one, 2 * one, one, 0, 0, 2 * one}},
     };
     for (const Case& c : cases) {
         Refresh(w, QString::fromLatin1(c.min), QString::fromLatin1(c.max), c.classes);
