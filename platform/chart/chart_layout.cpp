@@ -53,23 +53,14 @@ AxisRange ChartYRange(const ChartModel& model) {
     const bool log = axis.Logarithmic;
     if (model.Zoom)
         return SaneAxisRange(model.Zoom->yMin, model.Zoom->yMax, log);
-    if (!axis.Automatic && !log)
-        return SaneAxisRange(axis.Minimum, axis.Maximum, false);
+    // A range of its own is shown as it is, a logarithmic one too: the decades below the
+    // data are part of the picture its owner asked for.
+    if (!axis.Automatic)
+        return SaneAxisRange(axis.Minimum, axis.Maximum, log);
     double low = 0;
     double high = 0;
     bool bars = false;
     ShownValueSpan(model, log, low, high, bars);
-    if (!axis.Automatic) {
-        AxisRange range = SaneAxisRange(axis.Minimum, axis.Maximum, true);
-        // A logarithmic axis starts no lower than the decade of the lowest value shown, so
-        // the decades below the data do not take the plot.
-        if (low <= high && std::isfinite(low)) {
-            const double decade = DecadeBelow(low);
-            if (decade > range.min && decade < range.max)
-                range.min = decade;
-        }
-        return range;
-    }
     if (low > high)
         return SaneAxisRange(0, 1, log);
     // A logarithmic axis spans the whole decades of the data.

@@ -274,7 +274,7 @@ TEST(ChartRender, AutomaticRangeFollowsTheShownValues) {
     EXPECT_DOUBLE_EQ(ChartXRange(model).max, 1);
 }
 
-TEST(ChartRender, ALogarithmicAxisSpansTheDecadesOfItsData) {
+TEST(ChartRender, ALogarithmicAxisKeepsARangeOfItsOwn) {
     // The time graph's field from 0.2 to 97 uT on its logarithmic axis, which is set from
     // 0.0001 to a tenth above the data.
     ChartModel model;
@@ -290,9 +290,8 @@ TEST(ChartRender, ALogarithmicAxisSpansTheDecadesOfItsData) {
         AxisRange shown;
     };
     const Case cases[] = {
-        {true, 0, 0, {0.1, 100}},
-        {false, 0.0001, 106.7, {0.1, 106.7}},
-        // A minimum of its own above the data's decade is kept.
+        {true, 0, 0, {0.1, 100}}, // automatic: the decades of the data
+        {false, 0.0001, 106.7, {0.0001, 106.7}},
         {false, 0.15, 106.7, {0.15, 106.7}},
         {false, 0.5, 106.7, {0.5, 106.7}},
     };
@@ -304,13 +303,13 @@ TEST(ChartRender, ALogarithmicAxisSpansTheDecadesOfItsData) {
         EXPECT_NEAR(r.min, c.shown.min, 1e-12) << c.minimum;
         EXPECT_NEAR(r.max, c.shown.max, 1e-12) << c.minimum;
     }
-    // Below the lowest value lies less than its own decade, not the four empty decades
-    // down to 0.0001 (over half the plot).
+    // The axis starts at its minimum: the plot's bottom edge and the first label.
     model.LeftAxis.Automatic = false;
     model.LeftAxis.Minimum = 0.0001;
     const ChartGeometry g = ComputeChartGeometry(model, QRectF(0, 0, 800, 600), QFont());
-    EXPECT_LT(g.plot.bottom() - g.y.ToPixel(0.2), g.plot.height() / 3);
-    EXPECT_DOUBLE_EQ(g.yTicks.front(), 0.1);
+    EXPECT_NEAR(g.y.ToPixel(0.0001), g.plot.bottom(), 1e-9);
+    ASSERT_FALSE(g.yTicks.empty());
+    EXPECT_DOUBLE_EQ(g.yTicks.front(), 0.0001);
     // Nothing above zero: the axis's own range.
     ChartModel empty;
     empty.AddSeries(ChartSeriesKind::Line).AddGap();
