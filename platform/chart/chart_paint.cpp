@@ -5,6 +5,7 @@
 #include "platform/chart/chart_model.h"
 #include "platform/chart/chart_spans.h"
 #include "platform/chart/chart_thin.h"
+#include "platform/chart/plot_cut.h"
 #include "platform/chart/wide_registers.h"
 
 #include <QPaintEngine>
@@ -77,6 +78,12 @@ bool OnWholePixels(QPainter& painter) {
     return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// The series are drawn inside the plot and on the frame's own pixels, so that a value on the
+// axis minimum or maximum still shows.
+QRectF SeriesClip(const ChartGeometry& g) {
+    return g.plot.adjusted(-1, -1, 1, 1);
+}
+
 // A thinned line: in each pixel column the span from its lowest to its highest point, and
 // the step from the last point of one column to the first of the next. These cover the
 // pixels of the polyline through the same points without drawing its up-and-down strokes
@@ -126,13 +133,14 @@ void DrawThinnedLine(QPainter& painter, const ChartSeries& series, const ChartGe
         painter.setBrush(brush);
     } else {
         for (const ColumnSpan& span : spans)
-            painter.fillRect(QRect(span.x, span.top, 1, span.bottom - span.top + 1), color);
+            FillRectIn(painter, QRect(span.x, span.top, 1, span.bottom - span.top + 1), color,
+                       SeriesClip(g));
     }
     for (const QLineF& line : lines) {
         if (line.p1() == line.p2())
-            painter.drawPoint(line.p1());
+            DrawPointIn(painter, line.p1(), SeriesClip(g));
     }
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    DrawLinesIn(painter, lines, SeriesClip(g));
 }
 
 // Points a pixel column from which a thinned line is painted as spans and steps.
@@ -175,9 +183,9 @@ void DrawLineSeries(QPainter& painter, const ChartSeries& series, const ChartGeo
     const double bottom = g.plot.bottom();
     auto flush = [&] {
         if (run.size() == 1)
-            painter.drawPoint(run.front());
+            DrawPointIn(painter, run.front(), SeriesClip(g));
         else if (run.size() > 1)
-            painter.drawPolyline(run);
+            DrawPolylineIn(painter, run, SeriesClip(g));
         run.clear();
     };
     for (qint32 i : indexes) {
@@ -206,7 +214,7 @@ void DrawBarSeries(QPainter& painter, const ChartSeries& series, const ChartGeom
         QRectF bar(QPointF(cx - width / 2, std::min(y, base)),
                    QPointF(cx + width / 2, std::max(y, base)));
         painter.setBrush(series.PointColor(i));
-        painter.drawRect(bar);
+        DrawRectIn(painter, bar, SeriesClip(g));
     }
     painter.setBrush(Qt::NoBrush);
 }
@@ -255,8 +263,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const QRectF& target
     painter.drawRect(g.plot);
     // Series, inside the plot only.
     painter.save();
-    // The frame's own pixels too, so a value on the axis minimum or maximum still shows.
-    painter.setClipRect(g.plot.adjusted(-1, -1, 1, 1));
+    painter.setClipRect(SeriesClip(g));
     for (int s = 0; s < model.SeriesCount(); ++s) {
         const ChartSeries& series = model.Series(s);
         if (!series.Active)

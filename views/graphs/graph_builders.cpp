@@ -8,6 +8,7 @@
 #include "platform/bgr_color.h"
 #include "platform/chart/chart_layout.h"
 #include "platform/chart/chart_model.h"
+#include "platform/chart/plot_cut.h"
 #include "stats/histogram.h"
 #include "views/graphs/time_label.h"
 
@@ -164,7 +165,7 @@ void DrawThresholdLine(QPainter& painter, const ChartModel& chart, const ChartGe
     painter.save();
     painter.setClipRect(geometry.plot, Qt::IntersectClip);
     painter.setPen(pen);
-    painter.drawLine(QPointF(x0, y), QPointF(x1, y));
+    DrawLinesIn(painter, {QLineF(x0, y, x1, y)}, geometry.plot);
     painter.restore();
 }
 
