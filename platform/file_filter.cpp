@@ -1,5 +1,7 @@
 #include "platform/file_filter.h"
 
+#include "platform/file_name_split.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -34,8 +36,7 @@ QString WithFilterSuffix(const QString& fileName, const QString& filters, int fi
     if (fileName.isEmpty() || filterIndex < 0 || filterIndex >= entries.size())
         return fileName;
     // A name typed with a trailing dot or one naming its own kind keeps it.
-    const QString last =
-        fileName.mid(qMax(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\')) + 1);
+    const QString last = LastPartOfFileName(fileName);
     if (last.isEmpty() || last.contains(u'.'))
         return fileName;
     const QString suffix = FilterSuffix(entries.at(filterIndex));

@@ -3,6 +3,7 @@
 #include "core/error_report.h"
 #include "core/options.h"
 #include "core/program_events.h"
+#include "platform/file_name_split.h"
 
 namespace {
 constexpr int FirstSlot = 1;
@@ -75,10 +76,6 @@ QList<RecentFileEntry> RecentFileEntries() {
 
 QString SplitFileName(const QString& fileName, int part) {
     return Trapped("SplitFileName", QString(), [&] {
-        // Names typed or stored on the other platform carry backslashes.
-        const qsizetype slash = qMax(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\'));
-        if (part == 0)
-            return slash < 0 ? QString() : fileName.left(slash + 1);
-        return slash < 0 ? fileName : fileName.mid(slash + 1);
+        return part == 0 ? FolderOfFileName(fileName) : LastPartOfFileName(fileName);
     });
 }

@@ -2,17 +2,13 @@
 
 #include "core/language.h"
 #include "core/options.h"
+#include "data/files/recent_files.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
-int lastSeparator(const QString& text) {
-    // Names typed or stored on the other platform may carry backslashes.
-    return qMax(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\'));
-}
-
 FileDialogRequest sessionRequest(const QString& title) {
     FileDialogRequest request;
     request.title = title;
@@ -26,7 +22,7 @@ FileDialogRequest sessionRequest(const QString& title) {
 } // namespace
 
 QString PresetFileName(const QString& trimmedFolder) {
-    const QString last = trimmedFolder.mid(lastSeparator(trimmedFolder) + 1);
+    const QString last = SplitFileName(trimmedFolder, 1);
     if (last.isEmpty())
         return QString();
     // The directory search looks in the current folder, as a bare name does.
@@ -34,7 +30,7 @@ QString PresetFileName(const QString& trimmedFolder) {
 }
 
 QString FolderPart(const QString& fileName) {
-    return fileName.left(lastSeparator(fileName) + 1);
+    return SplitFileName(fileName, 0);
 }
 
 QString LastFolder() {

@@ -15,6 +15,8 @@ TEST(FileFilter, ANameWithoutSuffixTakesTheChosenKinds) {
         {"/o/sess1", session, 0, "/o/sess1.log"},
         {"/o/sess1", table, 0, "/o/sess1.txt"},
         {"C:\\o\\sess1", session, 0, "C:\\o\\sess1.log"},
+        // A backslash belongs to the name, and so does the dot before it.
+        {"/o/a.b\\sess1", session, 0, "/o/a.b\\sess1"},
         // A name that already says its kind, or a kind that names no suffix, stays.
         {"/o/sess1.log", session, 0, "/o/sess1.log"},
         {"/o/sess1.dat", session, 0, "/o/sess1.dat"},

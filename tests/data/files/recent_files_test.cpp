@@ -91,9 +91,10 @@ TEST(RecentFiles, SplitFileName) {
         {"/a.log", "/", "a.log"},
         {"dir/", "dir/", ""},
         {"", "", ""},
-        {"C:\\a\\b.log", "C:\\a\\", "b.log"},
-        {"\\\\server\\share\\s.log", "\\\\server\\share\\", "s.log"},
-        {"/home/u/a\\b.log", "/home/u/a\\", "b.log"},
+        // A backslash is a character of a Linux file name.
+        {"C:\\a\\b.log", "", "C:\\a\\b.log"},
+        {"/home/u/back\\slash.log", "/home/u/", "back\\slash.log"},
+        {"/home/u/back\\", "/home/u/", "back\\"},
         {"C:\\a\\b/c.log", "C:\\a\\b/", "c.log"},
     };
     for (const auto& c : cases) {

@@ -294,10 +294,25 @@ TEST_F(FileCommandTest, AStationFileOverAnUnsavedDataSetIsAskedAboutOnce) {
     ReplaceCurrentData(DataSet());
 }
 
-TEST(FileDialogTexts, FolderPartKeepsTheLastSeparator) {
+TEST(FileDialogTexts, FolderPartKeepsTheLastSlash) {
     EXPECT_EQ(FolderPart("/home/u/a.log"), QStringLiteral("/home/u/"));
     EXPECT_EQ(FolderPart("a.log"), QString());
-    EXPECT_EQ(FolderPart("C:\\data\\a.log"), QStringLiteral("C:\\data\\"));
+    // A backslash is a character of a name.
+    EXPECT_EQ(FolderPart("/home/u/back\\slash.log"), QStringLiteral("/home/u/"));
+    EXPECT_EQ(FolderPart("C:\\data\\a.log"), QString());
+}
+
+TEST_F(FileCommandTest, ANameWithABackslashKeepsItsFolderWhole) {
+    FakeFiles files;
+    frmMain window;
+    ui.openAnswers.push_back(chosen("/home/u/mru/back\\slash.log"));
+    window.tbrToolbar_ButtonClick(Button::Open);
+    EXPECT_EQ(Options().LastFolder, QStringLiteral("/home/u/mru/"));
+    // The next dialog starts in that folder, with no name cut from a name.
+    window.tbrToolbar_ButtonClick(Button::Open);
+    ASSERT_EQ(ui.openCalls.size(), 2);
+    EXPECT_EQ(ui.openCalls[1].folder, QStringLiteral("/home/u/mru/"));
+    EXPECT_EQ(ui.openCalls[1].fileName, QString());
 }
 
 TEST(FileDialogTexts, PresetNameOnlyForAFileThatIsFound) {
