@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "data/dataset.h"
 #include "data/files/recent_files.h"
+#include "data/files/save_current_session.h"
 
 #include <QFileInfo>
 
@@ -56,6 +57,5 @@ bool OfferToSaveCurrentData(const SaveChosenFile& save, bool cancellable) {
 }
 
 bool MayReplaceCurrentData() {
-    return OfferToSaveCurrentData(
-        [](const QString& fileName) { return SaveSessionFile(fileName); });
+    return OfferToSaveCurrentData(SaveCurrentSession);
 }

@@ -86,9 +86,6 @@ bool SaveSessionCommand() {
         return false;
     }
     StoreLastFolder(chosen->folder);
-    // The list holds the files opened or saved.
-    if (MainWindowHook().SaveMRUFile)
-        MainWindowHook().SaveMRUFile(chosen->name);
     return false;
 }
 

@@ -30,6 +30,7 @@ struct MainWindowHooks {
 
     // Session files and the recent-files list.
     std::function<bool(const QString& name)> LoadFile;
+    // The session save puts the file among the recent ones itself.
     std::function<SaveOutcome(const QString& name)> SaveFile;
     std::function<bool(const QString& name, int kind)> SaveTableFile; // 1 CSV, 2 tab-separated
     std::function<void(const QString& name)> SaveMRUFile;

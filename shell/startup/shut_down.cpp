@@ -5,7 +5,6 @@
 #include "core/message_box.h"
 #include "core/options.h"
 #include "data/dataset.h"
-#include "data/files/recent_files.h"
 #include "data/files/unsaved_data.h"
 #include "platform/ui_services.h"
 #include "shell/main/dock_host.h"
@@ -59,13 +58,11 @@ bool ShutDown(QWidget* frm) {
     // Without a window (a failed start, the event loop gone) the program ends whatever the
     // answer, so the question then offers no Cancel and comes again until it is answered.
     const bool keep = !Trapped("ShutDown", true, [frm] {
+        // The save puts the file among the recent ones, stored with the options below.
         return OfferToSaveCurrentData(
             [](const QString& fileName) {
                 const auto& save = ShellHook().SaveFile;
-                const SaveOutcome outcome = save ? save(fileName) : SaveOutcome::Failed;
-                if (outcome == SaveOutcome::Saved)
-                    SaveMRUFile(fileName); // stored with the options below
-                return outcome;
+                return save ? save(fileName) : SaveOutcome::Failed;
             },
             frm != nullptr);
     });

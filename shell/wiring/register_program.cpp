@@ -1,7 +1,7 @@
 // Every registration of the program, run once before Main: the shell's start-up and
 // shutdown hooks, and the panes and windows behind the one-owner calls of the lower layers.
 // A record of program-wide state gets its start values in ResetProgramState.
-#include "data/files/session_file.h"
+#include "data/files/save_current_session.h"
 #include "data/upload/upload_data.h"
 #include "link/comm_state.h"
 #include "link/connection.h"
@@ -32,5 +32,5 @@ void RegisterShellHooks() {
     hooks.KillTimers = [] { StopLinkTimers(); };
     hooks.InitCommunication = [] { return InitCommunication(); };
     hooks.GestioneCommandLine = [] { GestioneCommandLine(); };
-    hooks.SaveFile = [](const QString& fileName) { return SaveSessionFile(fileName); };
+    hooks.SaveFile = SaveCurrentSession;
 }

@@ -3,6 +3,7 @@
 #include "core/options.h"
 #include "core/program_events.h"
 #include "data/files/recent_files.h"
+#include "data/files/save_current_session.h"
 #include "data/files/session_file.h"
 #include "data/files/table_export.h"
 #include "data/upload/tressil_download.h"
@@ -59,13 +60,7 @@ void showChild(QWidget* window) {
 void registerCommands(MainWindowHooks& hooks) {
     hooks.ShutDown = [](QWidget* closing) { return ShutDown(closing); };
     hooks.LoadFile = [](const QString& name) { return LoadFile(name); };
-    hooks.SaveFile = [](const QString& name) {
-        const SaveOutcome outcome = SaveSessionFile(name);
-        // The information pane's picture shows the data set saved from now on.
-        if (outcome == SaveOutcome::Saved)
-            emit Events().InfoChanged();
-        return outcome;
-    };
+    hooks.SaveFile = SaveCurrentSession;
     hooks.SaveMRUFile = [](const QString& name) { SaveMRUFile(name); };
     hooks.SaveTableFile = [](const QString& name, int kind) { return SaveTableFile(name, kind); };
     hooks.UploadData = [] { return UploadData(); };

@@ -1,8 +1,11 @@
 #include "data/files/unsaved_data.h"
 
 #include "core/language.h"
+#include "core/options.h"
 #include "data/dataset.h"
+#include "data/files/recent_files.h"
 #include "tests/data/files/files_test_support.h"
+#include "tests/support/event_scope.h"
 #include "tests/support/fake_ui.h"
 
 #include <QDir>
@@ -63,6 +66,24 @@ TEST_F(UnsavedData, YesSavesThroughTheSaveDialogFirst) {
     EXPECT_EQ(ui.saveCalls[0].title, ResString(3003));
     EXPECT_TRUE(QFile::exists(path("kept.log")));
     EXPECT_TRUE(CurrentData().DataSaved);
+}
+
+// The save the question makes is a save like the toolbar's: the information pane hears of
+// it and the file joins the recent files.
+TEST_F(UnsavedData, TheQuestionsSaveCountsAsEverySaveDoes) {
+    const RecentFileSlots before = Options().MRU;
+    EventScope events;
+    int infoChanges = 0, listChanges = 0;
+    events.On(&ProgramEvents::InfoChanged, [&] { ++infoChanges; });
+    events.On(&ProgramEvents::RecentFilesChanged, [&] { ++listChanges; });
+    ui.choiceAnswers = {BoxAnswer::Yes};
+    ui.saveAnswers = {{true, path("kept.log"), 0}};
+    EXPECT_TRUE(MayReplaceCurrentData());
+    EXPECT_TRUE(CurrentData().DataSaved);
+    EXPECT_EQ(infoChanges, 1);
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_EQ(Options().MRU[1].trimmed(), path("kept.log"));
+    Options().MRU = before;
 }
 
 TEST_F(UnsavedData, ACancelledSaveDialogCancelsTheReplacement) {

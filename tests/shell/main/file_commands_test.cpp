@@ -129,8 +129,8 @@ TEST_F(FileCommandTest, SaveAndExportReportFailureWithText8) {
         QStringList messages;
     };
     const Case cases[] = {
-        // A saved session joins the recent files, as an opened one does.
-        {3, 0, true, {"SaveFile /o/s.log", "SaveMRUFile /o/s.log"}, {}},
+        // The session save itself puts the file among the recent ones.
+        {3, 0, true, {"SaveFile /o/s.log"}, {}},
         {3, 0, false, {"SaveFile /o/s.log"}, {ResString(8)}},
         {4, 0, true, {"SaveTableFile /o/s.log 1"}, {}},
         {4, 1, true, {"SaveTableFile /o/s.log 2"}, {}},
@@ -159,10 +159,10 @@ TEST_F(FileCommandTest, ABareNameTakesTheSuffixOfTheChosenKind) {
         QStringList calls;
     };
     const Case cases[] = {
-        // The session is saved and listed under the name the open dialog shows.
-        {3, "/o/sess1", 0, {"SaveFile /o/sess1.log", "SaveMRUFile /o/sess1.log"}},
-        {3, "/o/sess1", 1, {"SaveFile /o/sess1", "SaveMRUFile /o/sess1"}},
-        {3, "/o/sess1.old", 0, {"SaveFile /o/sess1.old", "SaveMRUFile /o/sess1.old"}},
+        // The session is saved under the name the open dialog shows.
+        {3, "/o/sess1", 0, {"SaveFile /o/sess1.log"}},
+        {3, "/o/sess1", 1, {"SaveFile /o/sess1"}},
+        {3, "/o/sess1.old", 0, {"SaveFile /o/sess1.old"}},
         {4, "/o/t", 0, {"SaveTableFile /o/t.csv 1"}},
         {4, "/o/t", 1, {"SaveTableFile /o/t.tab 2"}},
     };

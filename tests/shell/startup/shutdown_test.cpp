@@ -116,7 +116,6 @@ TEST_F(Shutdown, TheSaveOfferFollowsTheAnswers) {
         resetAll();
         SetUp();
         unsavedData();
-        Options().MRU[1] = QString(4096, u' ');
         QFile::remove(ini());
         int timerKills = 0;
         ShellHook().KillTimers = [&] { ++timerKills; };
@@ -168,10 +167,6 @@ TEST_F(Shutdown, TheSaveOfferFollowsTheAnswers) {
             EXPECT_TRUE(CurrentData().DataPresent && !CurrentData().DataSaved) << c.what;
             EXPECT_FALSE(Shell().ShutDownStarted) << c.what;
         }
-        // A saved session joins the recent files before the options are written.
-        const bool saved =
-            std::find(c.saves.begin(), c.saves.end(), SaveOutcome::Saved) != c.saves.end();
-        EXPECT_EQ(Options().MRU[1].trimmed() == chosen.fileName, saved) << c.what;
     }
 }
 

@@ -1,10 +1,20 @@
+#include "core/options.h"
 #include "core/program_events.h"
+#include "data/dataset.h"
+#include "data/files/recent_files.h"
 #include "data/upload/upload_hooks.h"
 #include "link/link_hooks.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup/shell_hooks.h"
 #include "views/graphs/graph_hooks.h"
+#include "tests/support/event_scope.h"
+#include "text/date_math.h"
 #include "views/table/table_hooks.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +38,42 @@ TEST(HookRegistration, TheProgramRegistersEveryHookADownloadNeeds) {
     EXPECT_TRUE(MainWindowHook().ShowAbout);
     EXPECT_TRUE(ShellHook().RestartProgram) << "a new language would never restart";
     EXPECT_TRUE(UploadHook().AskStartDate) << "an image without a start asks nobody";
+}
+
+// The toolbar's save and the shutdown's are the one save of the program: once written, the
+// information pane hears of it and the file joins the recent files.
+TEST(HookRegistration, EverySessionSaveIsTheOneSave) {
+    RegisterShellHooks();
+    const QTemporaryDir dir;
+    const RecentFileSlots before = Options().MRU;
+    const std::pair<const char*, std::function<SaveOutcome(const QString&)>> saves[] = {
+        {"toolbar", MainWindowHook().SaveFile},
+        {"shutdown", ShellHook().SaveFile},
+    };
+    for (const auto& [road, save] : saves) {
+        ASSERT_TRUE(save) << road;
+        DataSet data;
+        data.DataPresent = true;
+        data.NumSamples = 1;
+        data.StartDate = NaiveDateTime(2026, 12, 9, 7, 44, 47);
+        data.SampleStep = 1;
+        data.SampleStepUnit = QStringLiteral("s");
+        data.DataX = {0, 1};
+        data.DataY = {0, 2};
+        data.DataZ = {0, 3};
+        data.DataRes = {0, 3.74};
+        ReplaceCurrentData(std::move(data));
+        EventScope events;
+        int infoChanges = 0;
+        events.On(&ProgramEvents::InfoChanged, [&] { ++infoChanges; });
+        const QString name = dir.filePath(QString::fromLatin1(road) + QStringLiteral(".log"));
+        EXPECT_EQ(save(name), SaveOutcome::Saved) << road;
+        EXPECT_TRUE(CurrentData().DataSaved) << road;
+        EXPECT_EQ(infoChanges, 1) << road;
+        EXPECT_EQ(Options().MRU[1].trimmed(), name) << road;
+    }
+    ReplaceCurrentData(DataSet());
+    Options().MRU = before;
 }
 
 // A button whose command is not built yet answers with a message instead of doing nothing.
