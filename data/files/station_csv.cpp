@@ -233,8 +233,9 @@ bool OpenCsv(const QString& FileName) {
         HideWaitBox();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         Events().DataSetReplaced();
+        // The import went through: what was left out is a notice, not a failure.
         if (result.leftOut > 0)
-            MessBox(ResString(3740).arg(StationCsvMaxRecords).arg(result.leftOut), QString(), -1,
+            MessBox(ResString(3740).arg(StationCsvMaxRecords).arg(result.leftOut), QString(), 1,
                     -1);
         return true;
     });

@@ -37,7 +37,7 @@ void frmMain::mnuSubSubMonitor_Click(int index) {
     }
     QString message = ResString(6);
     if (why == SerialError::PermissionDenied)
-        message += QStringLiteral("\n\n") + ResString(4192);
+        message += QStringLiteral("\n\n") + ResString(4192).arg(PortPathFor(index + 1));
     MessBox(message, QString(), -1, -1);
     SetCommStatus(StatusPicture::CommOff, ResString(5));
 }

@@ -33,7 +33,8 @@ constexpr std::array<PictureName, ToolbarPictureCount> toolbarPictures{{
     {"info", nullptr},
     {"helpindex", "help-contents"},
     {"source", nullptr},
-    {"helpsearch", "help-faq"},
+    // The theme's question picture is drawn pale, as if disabled: ours is used.
+    {"helpsearch", nullptr},
     {"tile", nullptr},
     {"connect", nullptr},
     {"warnings", "dialog-warning"},

@@ -1,5 +1,7 @@
 #include "shell/startup/frm_splash.h"
 
+#include "shell/main/picture_store.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,12 +34,9 @@ frmSplash::frmSplash(QWidget* parent)
     lblVersion_->setFont(versionFont);
     lblDescription_->setWordWrap(true);
     const int logoSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this) * 2;
-    // The style may hold only small sizes of the picture: it is scaled up to the logo's.
-    imgLogo_->setPixmap(
-        style()
-            ->standardIcon(QStyle::SP_ComputerIcon, nullptr, this)
-            .pixmap(logoSize, logoSize)
-            .scaled(logoSize, logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgLogo_->setPixmap(ProgramIcon().pixmap(logoSize, logoSize));
+    // The logo is the program's own picture: say what it is, not the widget's name.
+    imgLogo_->setAccessibleName(QStringLiteral("Corvanel"));
     pctRight_->setFixedWidth(12);
     pctRight_->setAutoFillBackground(true);
     QPalette band = pctRight_->palette();

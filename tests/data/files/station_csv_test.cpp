@@ -266,4 +266,5 @@ TEST_F(OpenCsvTest, ALongFileIsTakenUpToTheCapAndSaysHowManyWereLeftOut) {
     EXPECT_EQ(CurrentData().CurrentFileName, name);
     ASSERT_EQ(ui.messageCalls.size(), 1);
     EXPECT_EQ(ui.messageCalls[0].message, ResString(3740).arg(StationCsvMaxRecords).arg(3));
+    EXPECT_EQ(ui.messageCalls[0].iconKind, 1) << "a notice of what was left out, not an error";
 }

@@ -41,6 +41,19 @@ TEST_F(MainWindowTest, HelpNamesTheSettingsPagesAndTheInfoPaneItems) {
     }
 }
 
+// The table of a station import lists no RF values: its heading points to the RF graph, and
+// the help says the same in the heading's own words.
+TEST_F(MainWindowTest, HelpSaysWhereAStationImportsRfValuesAre) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        const QString help = helpText(language).simplified();
+        EXPECT_TRUE(help.contains(ResString(3050).trimmed())) << ResString(3050).toStdString();
+        EXPECT_FALSE(help.contains(QStringLiteral("also shows the RF channel")));
+        EXPECT_FALSE(help.contains(QStringLiteral("mostra anche il canale RF")));
+    }
+}
+
 TEST_F(MainWindowTest, HelpsStationFileExampleIsWhatTheImportReads) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);

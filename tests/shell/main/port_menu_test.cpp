@@ -87,7 +87,8 @@ TEST_F(PortMenuTest, PortThatCannotOpenSaysSoAndLeavesNothingChecked) {
         ASSERT_EQ(ui.messageCalls.size(), 1);
         const MessageBoxRequest& box = ui.messageCalls[0];
         EXPECT_TRUE(box.message.startsWith(ResString(6)));
-        EXPECT_EQ(box.message.contains(ResString(4192)), c.mentionsPermission);
+        EXPECT_EQ(box.message.contains(ResString(4192).arg(path(5))), c.mentionsPermission)
+            << "the permission is asked for the device by its name";
         EXPECT_EQ(box.message.contains(QStringLiteral("dialout")), c.mentionsPermission);
         EXPECT_EQ(box.buttonKind, 1);
         EXPECT_EQ(box.title, ResString(2));
