@@ -2,7 +2,26 @@
 
 #include "docking/core/numeric.h"
 
+#include <algorithm>
+
 namespace dockable {
+
+AreaLayout layoutArea(int w, int h, const int extents[5]) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    const int top = std::clamp(extents[SideTop], 0, h);
+    const int bottom = std::clamp(extents[SideBottom], 0, h - top);
+    const int middle = h - top - bottom;
+    const int left = std::clamp(extents[SideLeft], 0, w);
+    const int right = std::clamp(extents[SideRight], 0, w - left);
+    AreaLayout a;
+    a.edges[SideTop] = Rect::fromSize(0, 0, w, top);
+    a.edges[SideBottom] = Rect::fromSize(0, h - bottom, w, bottom);
+    a.edges[SideLeft] = Rect::fromSize(0, top, left, middle);
+    a.edges[SideRight] = Rect::fromSize(w - right, top, right, middle);
+    a.center = Rect::fromSize(left, top, w - left - right, middle);
+    return a;
+}
 
 SizerPlacement placeSizer(int side, Rect c) {
     SizerPlacement p{{}, c};

@@ -13,6 +13,15 @@ constexpr int SplitterBarWidth = 4;
 // Thickness of a grab strip.
 constexpr int GrabberHeight = 10;
 
+// The host's docking area of that size: each edge window takes the extent given for its
+// side (index 1..4) as far as the area holds it, the top and bottom edges across the whole
+// width, the left and right ones between them; the center takes what is left.
+struct AreaLayout {
+    Rect edges[5];
+    Rect center;
+};
+AreaLayout layoutArea(int width, int height, const int extents[5]);
+
 // Where an edge's sizer bar goes in its client rectangle, and what is left for the panes.
 struct SizerPlacement {
     Rect sizer;

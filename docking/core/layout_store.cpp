@@ -2,6 +2,9 @@
 
 #include "docking/core/numeric.h"
 #include "docking/core/placement.h"
+#include "docking/core/sides.h"
+
+#include <algorithm>
 
 namespace dockable {
 
@@ -184,6 +187,29 @@ bool loadSplitters(const LayoutReader& r, int side, SplitTree& tree, const QStri
         }
     }
     return applied;
+}
+
+StoredLayout readLayout(const LayoutStore& store, const QString& app, const int dwidth[5],
+                        std::vector<FormRecord> forms) {
+    StoredLayout layout;
+    const LayoutReader reader{store, app, layout.bad};
+    std::copy(dwidth, dwidth + 5, layout.dwidth);
+    loadEdges(reader, layout.dwidth);
+    for (FormRecord& f : forms) {
+        loadForm(reader, f);
+        for (int side : {SideLeft, SideRight, SideTop, SideBottom}) {
+            int promille = -1;
+            int align = 1;
+            reader.readInt(QStringLiteral("Splitters%1Split").arg(side), f.name, promille, 16);
+            reader.readInt(QStringLiteral("Splitters%1Align").arg(side), f.name, align, 16);
+            // A split on a side no splitter has is no layout this control stored.
+            if (promille != -1 && !isSide(align)) {
+                layout.bad.append(QStringLiteral("Splitters%1Align/%2").arg(side).arg(f.name));
+            }
+        }
+    }
+    layout.forms = std::move(forms);
+    return layout;
 }
 
 } // namespace dockable

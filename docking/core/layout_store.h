@@ -8,6 +8,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace dockable {
 
@@ -63,5 +64,16 @@ void loadForm(const LayoutReader& reader, FormRecord& form);
 void saveSplitters(LayoutStore& store, const QString& app, int side, const SplitTree& tree);
 // Applies the stored split of that key's parent node; true when one was stored.
 bool loadSplitters(const LayoutReader& reader, int side, SplitTree& tree, const QString& key);
+
+// A stored layout read whole before any of it is taken: the edges' sizes and the forms'
+// records, each read over the value it had, and every value that does not read (or reads
+// as nothing this control stores) named in bad; then none of it is to be taken.
+struct StoredLayout {
+    int dwidth[5] = {};
+    std::vector<FormRecord> forms;
+    QStringList bad;
+};
+StoredLayout readLayout(const LayoutStore& store, const QString& app, const int dwidth[5],
+                        std::vector<FormRecord> forms);
 
 } // namespace dockable

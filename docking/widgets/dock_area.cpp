@@ -1,5 +1,6 @@
 #include "docking/widgets/dock_area.h"
 
+#include "docking/core/layout_math.h"
 #include "docking/widgets/window_hooks.h"
 
 #include <algorithm>
@@ -39,19 +40,13 @@ void DockArea::setExtent(int side, int extent) {
 }
 
 void DockArea::relayout() {
-    const int w = width();
-    const int h = height();
-    const int top = std::min(extents_[1], h);
-    const int bottom = std::min(extents_[2], std::max(0, h - top));
-    const int middle = std::max(0, h - top - bottom);
-    const int left = std::min(extents_[3], w);
-    const int right = std::min(extents_[4], std::max(0, w - left));
-    edges_[1]->setGeometry(0, 0, w, top);
-    edges_[2]->setGeometry(0, h - bottom, w, bottom);
-    edges_[3]->setGeometry(0, top, left, middle);
-    edges_[4]->setGeometry(w - right, top, right, middle);
+    const AreaLayout a = layoutArea(width(), height(), extents_);
+    auto place = [](QWidget* w, Rect r) { w->setGeometry(r.left, r.top, r.width(), r.height()); };
+    for (int side = 1; side <= 4; ++side) {
+        place(edges_[side], a.edges[side]);
+    }
     if (center_) {
-        center_->setGeometry(left, top, std::max(0, w - left - right), middle);
+        place(center_, a.center);
     }
 }
 

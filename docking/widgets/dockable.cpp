@@ -3,10 +3,10 @@
 #include "docking/core/form_order.h"
 #include "docking/core/layout_store.h"
 #include "docking/core/numeric.h"
+#include "docking/core/settings_layout_store.h"
 #include "docking/widgets/dockable_private.h"
 #include "docking/widgets/form_frame.h"
 #include "docking/widgets/global_rect.h"
-#include "docking/widgets/settings_layout_store.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "docking/core/layout_store.h"
+#include "docking/core/settings_layout_store.h"
 #include "docking/widgets/dockable_private.h"
-#include "docking/widgets/settings_layout_store.h"
 
 namespace dockable {
 
@@ -38,39 +38,25 @@ bool DockablePrivate::LoadLayout() {
     if (!initialised) {
         return false;
     }
-    std::unique_ptr<LayoutStore> store = openStore();
-    QStringList bad;
-    LayoutReader reader{*store, appName, bad};
     int dwidth[5] = {};
     for (int side = 1; side <= 4; ++side) {
         dwidth[side] = edges[side]->DWidth();
     }
-    loadEdges(reader, dwidth);
     std::vector<FormRecord> records;
     for (const auto& f : forms) {
-        FormRecord r = f->rec;
-        loadForm(reader, r);
-        records.push_back(r);
-        for (int side : {SideLeft, SideRight, SideTop, SideBottom}) {
-            int promille = -1;
-            int align = 1;
-            reader.readInt(QStringLiteral("Splitters%1Split").arg(side), f->name(), promille, 16);
-            reader.readInt(QStringLiteral("Splitters%1Align").arg(side), f->name(), align, 16);
-            // A split on a side no splitter has is no layout this control stored.
-            if (promille != -1 && !isSide(align)) {
-                bad.append(QStringLiteral("Splitters%1Align/%2").arg(side).arg(f->name()));
-            }
-        }
+        records.push_back(f->rec);
     }
-    if (!bad.isEmpty()) {
-        reportError("Paint", "stored layout not readable, not used (" + bad.join(", ") + ")");
+    const StoredLayout stored = readLayout(*openStore(), appName, dwidth, std::move(records));
+    if (!stored.bad.isEmpty()) {
+        reportError("Paint",
+                    "stored layout not readable, not used (" + stored.bad.join(", ") + ")");
         return false;
     }
     for (int side = 1; side <= 4; ++side) {
-        edges[side]->setStoredDWidth(dwidth[side]);
+        edges[side]->setStoredDWidth(stored.dwidth[side]);
     }
     for (size_t i = 0; i < forms.size(); ++i) {
-        forms[i]->rec = records[i];
+        forms[i]->rec = stored.forms[i];
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "docking/widgets/settings_layout_store.h"
+#include "docking/core/settings_layout_store.h"
 
 #include <QSettings>
 #include <QUrl>
