@@ -4,9 +4,11 @@
 // the 0.7 s of silence that ends the read.
 #include "bench/bench_main.h"
 #include "data/dataset.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "link/comm_port.h"
 #include "link/comm_state.h"
+#include "link/link_hooks.h"
 #include "platform/serial/qt_serial_port.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/kl720_pty.h"
@@ -40,7 +42,7 @@ void FullMemoryDownload(benchmark::State& state) {
     const QString path = server.SlavePath();
     SetPortResolver([path](int) { return path; });
     OpenCommPort(1);
-    RegisterDataReplyHandlers();
+    LinkReplyHook().Download = SplitUploadData;
     const double minimumMs = replyBytes * 10.0 / 19200.0 * 1000.0 + 700.0;
     double measuredMs = 0;
     for (auto _ : state) {

@@ -37,7 +37,3 @@ void ClearDroppedReadingText() {
     set.DroppedReadingShown = false;
     Events().StatusText(QString());
 }
-
-void RegisterLiveReplyHandler() {
-    LinkReplyHook().LiveReading = [](const QByteArray& reply) { SplitDataReadData(reply); };
-}

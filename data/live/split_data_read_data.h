@@ -14,6 +14,3 @@ void SplitDataReadData(const QByteArray& reply);
 // Clears the status line's report of a dropped reading, when it shows one (a good reading,
 // a new start).
 void ClearDroppedReadingText();
-
-// Makes SplitDataReadData the link's handler of command-2 replies.
-void RegisterLiveReplyHandler();

@@ -74,8 +74,3 @@ bool UploadData() {
         return true;
     });
 }
-
-void RegisterDataReplyHandlers() {
-    LinkReplyHooks& replies = LinkReplyHook();
-    replies.Download = [](const QByteArray& reply) { return SplitUploadData(reply); };
-}

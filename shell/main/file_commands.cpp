@@ -1,5 +1,6 @@
 #include "shell/main/file_commands.h"
 
+#include "core/call_hook.h"
 #include "core/language.h"
 #include "core/message_box.h"
 #include "core/options.h"
@@ -18,13 +19,12 @@ void failed(int textId) {
 // The loader has said why a load failed; the open dialog's command adds text 7 after it.
 bool loadAndRemember(const QString& name, bool tellFailure) {
     MainWindowHooks& hooks = MainWindowHook();
-    if (!hooks.LoadFile(name)) {
+    if (!hooks.LoadFile || !hooks.LoadFile(name)) {
         if (tellFailure)
             failed(7);
         return false;
     }
-    if (hooks.SaveMRUFile)
-        hooks.SaveMRUFile(name);
+    CallHook(hooks.SaveMRUFile, name);
     return true;
 }
 
@@ -49,14 +49,7 @@ std::optional<SaveChoice> chooseSaveName(const FileDialogRequest& request) {
 }
 } // namespace
 
-bool CommandNotAvailable() {
-    MessBox(ResString(4191), QString(), -1, -1);
-    return false;
-}
-
 bool OpenSessionCommand() {
-    if (!MainWindowHook().LoadFile)
-        return CommandNotAvailable();
     const FileDialogResult chosen = Ui().OpenFile(OpenSessionDialog());
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return false;
@@ -72,13 +65,12 @@ bool OpenSessionCommand() {
 }
 
 bool SaveSessionCommand() {
-    if (!MainWindowHook().SaveFile)
-        return CommandNotAvailable();
     // Saved under the name the open dialog's filter will show.
     const std::optional<SaveChoice> chosen = chooseSaveName(SaveSessionDialog());
     if (!chosen)
         return false;
-    const SaveOutcome outcome = MainWindowHook().SaveFile(chosen->name);
+    const auto& save = MainWindowHook().SaveFile;
+    const SaveOutcome outcome = save ? save(chosen->name) : SaveOutcome::Failed;
     if (outcome != SaveOutcome::Saved) {
         // A user who declined to replace the file was not let down by a failure.
         if (outcome == SaveOutcome::Failed)
@@ -90,14 +82,13 @@ bool SaveSessionCommand() {
 }
 
 bool ExportCommand() {
-    if (!MainWindowHook().SaveTableFile)
-        return CommandNotAvailable();
     const std::optional<SaveChoice> chosen = chooseSaveName(ExportDialog());
     if (!chosen)
         return false;
     // The chosen filter names the kind: the first CSV, the second tab-separated.
     const int kind = chosen->filterIndex == 1 ? 2 : 1;
-    if (!MainWindowHook().SaveTableFile(chosen->name, kind)) {
+    const auto& saveTable = MainWindowHook().SaveTableFile;
+    if (!saveTable || !saveTable(chosen->name, kind)) {
         failed(8);
         return false;
     }
@@ -108,8 +99,6 @@ bool ExportCommand() {
 bool OpenRecentFileCommand(int slot) {
     if (slot < 1 || slot > 4)
         return false;
-    if (!MainWindowHook().LoadFile)
-        return CommandNotAvailable();
     QString& stored = Options().MRU[static_cast<size_t>(slot)];
     stored = stored.trimmed();
     const QString name = stored; // the list changes under the load

@@ -11,6 +11,3 @@ bool ExportCommand();
 // Loads the file of recent-files slot 1..4; a failed load changes neither the list nor
 // the views.
 bool OpenRecentFileCommand(int slot);
-
-// Tells the user that a command's work is not built yet; always false.
-bool CommandNotAvailable();

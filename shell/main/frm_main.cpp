@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/options.h"
+#include "core/program_events.h"
 #include "platform/ui_services.h"
 #include "shell/main/dock_host.h"
 #include "shell/main/dockable_host.h"
@@ -9,6 +10,9 @@
 #include "shell/main/main_hooks.h"
 #include "shell/main/picture_store.h"
 #include "shell/main/tile_layout.h"
+#include "shell/panes/frm_info.h"
+#include "shell/panes/frm_warnings.h"
+#include "shell/panes/update_info.h"
 #include "shell/wiring/wire_link.h"
 
 #include <QAction>
@@ -37,21 +41,6 @@ QPointer<frmMain>& instance() {
     return window;
 }
 
-// The information pane's stand-in while the panes are not built.
-QWidget* plainInfoPane(QWidget* owner) {
-    auto* pane = new QWidget(owner);
-    pane->setWindowTitle(ResString(4138));
-    pane->setMinimumWidth(120);
-    return pane;
-}
-
-// The warnings pane's stand-in: an empty tool window that stays hidden until asked for.
-QWidget* plainWarningsPane(QWidget* owner) {
-    auto* pane = new QWidget(owner, Qt::Tool);
-    pane->setWindowTitle(ResString(4156));
-    pane->resize(360, 240);
-    return pane;
-}
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -105,9 +94,7 @@ void frmMain::MDIForm_Load() {
     dockControl_ = hooks.CreateDockHost ? hooks.CreateDockHost(this) : nullptr;
     if (!dockControl_)
         dockControl_ = std::make_unique<DockableHost>(this);
-    frmInfo_ = hooks.CreateInfoPane ? hooks.CreateInfoPane(this) : nullptr;
-    if (!frmInfo_)
-        frmInfo_ = plainInfoPane(this);
+    frmInfo_ = LoadInfoPane(this);
     frmInfo_->setObjectName(InfoFormName);
     dockControl_->AddForm(frmInfo_, dockable::FormHidden, dockable::EAlignRight);
     dockControl_->SetCanDockBottom(InfoFormName, false);
@@ -123,18 +110,24 @@ void frmMain::MDIForm_Load() {
     const int edgeWidth = std::max(2355, dockControl_->EdgeWidthFor(frmInfo_->sizeHint().width()));
     dockControl_->SetRightEdgeWidth(edgeWidth);
     dockControl_->SetLeftEdgeWidth(edgeWidth);
-    if (hooks.UpdateInfo)
-        hooks.UpdateInfo();
+    UpdateInfo();
 
     MenuItem(TopMenu::Windows, 1)->setChecked(Options().InfoPaneDocked);
     if (Options().InfoPaneVisible)
         mnuSubWindow_Click(0);
 
-    frmWarnings_ = hooks.CreateWarningsPane ? hooks.CreateWarningsPane(this) : nullptr;
-    if (!frmWarnings_)
-        frmWarnings_ = plainWarningsPane(this);
-    frmWarnings_->setObjectName(QStringLiteral("frmWarnings"));
+    frmWarnings* warnings = LoadWarningsPane(this);
+    frmWarnings_ = warnings;
     frmWarnings_->hide();
+    // Closed by the user: its button shows raised again.
+    connect(warnings, &frmWarnings::ClosedByUser, this,
+            [this] { ToolbarButton(Button::Warnings)->setChecked(false); });
+    // Shown after a load when the options ask, once the pane has its new rows (it
+    // connected first).
+    connect(&Events(), &ProgramEvents::DataSetReplaced, this, [this] {
+        if (Options().ShowWarningsOnLoad && frmWarnings_->isHidden())
+            tbrToolbar_ButtonClick(Button::Warnings);
+    });
 
     ApplyTexts();
     MenuItem(TopMenu::Monitor, 2)->setVisible(false);

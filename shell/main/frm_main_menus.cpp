@@ -1,6 +1,7 @@
 // The menus: their items, the marks of the Window menu and the items' commands.
 #include "shell/main/frm_main.h"
 
+#include "core/call_hook.h"
 #include "shell/main/dock_host.h"
 #include "shell/main/file_commands.h"
 #include "shell/main/main_hooks.h"
@@ -205,9 +206,7 @@ void frmMain::runMenuItem(TopMenu menu, int index) {
         tbrToolbar_ButtonClick(item->button);
         break;
     case MenuCommand::DownloadTressil:
-        if (!hooks.DownloadTressilData)
-            CommandNotAvailable();
-        else if (hooks.DownloadTressilData())
+        if (hooks.DownloadTressilData && hooks.DownloadTressilData())
             OpenRequestedForms();
         break;
     case MenuCommand::Exit:
@@ -217,13 +216,13 @@ void frmMain::runMenuItem(TopMenu menu, int index) {
         QCoreApplication::quit();
         break;
     case MenuCommand::ReadMonitorSettings:
-        hooks.ReadMonitorSettings ? hooks.ReadMonitorSettings() : (void)CommandNotAvailable();
+        CallHook(hooks.ReadMonitorSettings);
         break;
     case MenuCommand::DockToggle:
         setDockMark(!MenuItem(TopMenu::Windows, 1)->isChecked());
         break;
     case MenuCommand::About:
-        hooks.ShowAbout ? hooks.ShowAbout() : (void)CommandNotAvailable();
+        CallHook(hooks.ShowAbout);
         break;
     }
 }

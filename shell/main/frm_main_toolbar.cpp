@@ -1,6 +1,7 @@
 // The toolbar and the command dispatcher behind it.
 #include "shell/main/frm_main.h"
 
+#include "core/call_hook.h"
 #include "core/error_report.h"
 #include "core/options.h"
 #include "link/comm_state.h"
@@ -128,19 +129,17 @@ void frmMain::tbrToolbar_ButtonClick(Button button) {
             InitCommunication();
         break;
     case Button::Upload:
-        if (!hooks.UploadData)
-            CommandNotAvailable();
-        else if (hooks.UploadData())
+        if (hooks.UploadData && hooks.UploadData())
             OpenRequestedForms();
         break;
     case Button::RealTime:
-        hooks.ShowRealTimeView ? hooks.ShowRealTimeView() : (void)CommandNotAvailable();
+        CallHook(hooks.ShowRealTimeView);
         break;
     case Button::Monitor:
-        hooks.ShowMonitorDialog ? hooks.ShowMonitorDialog() : (void)CommandNotAvailable();
+        CallHook(hooks.ShowMonitorDialog);
         break;
     case Button::IdCode:
-        hooks.ShowIdCodeDialog ? hooks.ShowIdCodeDialog() : (void)CommandNotAvailable();
+        CallHook(hooks.ShowIdCodeDialog);
         break;
     case Button::GraphTe:
     case Button::GraphSt:
@@ -148,7 +147,7 @@ void frmMain::tbrToolbar_ButtonClick(Button button) {
         showView(button);
         break;
     case Button::Settings:
-        hooks.ShowSettingsDialog ? hooks.ShowSettingsDialog() : (void)CommandNotAvailable();
+        CallHook(hooks.ShowSettingsDialog);
         break;
     case Button::Warnings:
         toggleWarningsPane();
@@ -189,11 +188,7 @@ void frmMain::showView(Button button) {
         bringToFront(view.Window ? view.Window() : nullptr);
         return;
     }
-    if (!view.Show) {
-        CommandNotAvailable();
-        return;
-    }
-    view.Show();
+    CallHook(view.Show);
 }
 
 void frmMain::bringToFront(QWidget* view) {

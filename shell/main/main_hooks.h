@@ -12,9 +12,10 @@ class DockHost;
 class QMainWindow;
 class QWidget;
 
-// The work that the main window's commands hand to other subsystems. Each subsystem
-// registers its members when it stands; a command whose member is still empty tells the
-// user that it is not available yet instead of pretending success.
+// The work that the main window's commands hand to other subsystems: the seams where the
+// main window's tests put recorders in place of the files, the instrument, the views and
+// the dialogs. The wiring sets every member once at start-up; a member left empty (only in
+// a test) does nothing.
 struct MainWindowHooks {
     // One data view that the dispatcher opens, brings to the front and reopens after a
     // load (time-evolution graph, statistics graph, data table).
@@ -52,17 +53,12 @@ struct MainWindowHooks {
     std::function<void()> ShowAbout;           // modal
     std::function<void()> ReadMonitorSettings; // the instrument's session into the dialog
 
-    // Panes. The main window asks for each pane once, at its load; while a member is empty
-    // it holds a plain stand-in.
-    std::function<QWidget*(QWidget* mainWindow)> CreateInfoPane;
-    std::function<QWidget*(QWidget* mainWindow)> CreateWarningsPane;
-    std::function<void()> UpdateInfo;
-
     // The help viewer (path of the help file, command 3 contents or 11 search); while empty
     // the main window's own help window shows the file.
     std::function<void(const QString& path, int command)> ShowHelp;
 
-    // The holder of the information pane; while empty the main window's plain dock host.
+    // The holder of the information pane, for a test that records what the main window
+    // asks of it; while empty the docking library's own (DockableHost).
     std::function<std::unique_ptr<DockHost>(QMainWindow* mainWindow)> CreateDockHost;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/wiring/wire_data_table.h"
 #include "shell/wiring/wire_dialogs.h"
 #include "shell/wiring/wire_graphs.h"
+#include "shell/wiring/wire_link.h"
 #include "shell/wiring/wire_main_window.h"
 #include "shell/wiring/wire_monitor.h"
 #include "shell/wiring/wire_panes.h"
@@ -18,7 +19,7 @@
 #include "shell/wiring/wire_settings.h"
 
 void RegisterShellHooks() {
-    RegisterDataReplyHandlers();
+    RegisterReplyHandlers();
     RegisterPanes();
     RegisterMainWindow();
     RegisterDataTable();

@@ -2,7 +2,10 @@
 
 #include "core/language.h"
 #include "core/program_events.h"
+#include "data/live/split_data_read_data.h"
+#include "data/upload/split_upload_data.h"
 #include "link/comm_port.h"
+#include "link/link_hooks.h"
 #include "platform/serial/port_names.h"
 #include "shell/main/frm_main.h"
 #include "shell/main/picture_store.h"
@@ -34,4 +37,10 @@ void ConnectLinkToMainWindow(frmMain& window) {
         else if (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     });
+}
+
+void RegisterReplyHandlers() {
+    LinkReplyHooks& replies = LinkReplyHook();
+    replies.Download = SplitUploadData;
+    replies.LiveReading = SplitDataReadData;
 }

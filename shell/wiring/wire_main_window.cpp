@@ -10,8 +10,6 @@
 #include "data/upload/upload_data.h"
 #include "shell/main/frm_main.h"
 #include "shell/main/main_hooks.h"
-#include "shell/panes/frm_info.h"
-#include "shell/panes/frm_warnings.h"
 #include "shell/panes/update_info.h"
 #include "shell/startup/shut_down.h"
 #include "shell/wiring/wire_realtime.h"
@@ -37,13 +35,6 @@ void enableButton(Button button) {
     });
 }
 
-void showWarningsPane() {
-    onMainWindow([](frmMain& w) {
-        if (w.WarningsPane() && w.WarningsPane()->isHidden())
-            w.tbrToolbar_ButtonClick(Button::Warnings);
-    });
-}
-
 // A data window goes into a child frame of the main window while it stands, else alone.
 void showChild(QWidget* window) {
     if (!MainWindowLoaded()) {
@@ -66,24 +57,6 @@ void registerCommands(MainWindowHooks& hooks) {
     hooks.UploadData = [] { return UploadData(); };
     hooks.DownloadTressilData = [] { return DownloadTressilData(); };
     hooks.Source = ViewOf<frmSource>([] { ViewDataSource(-1, 0); });
-}
-
-void registerPanes(MainWindowHooks& hooks) {
-    hooks.CreateInfoPane = [](QWidget* main) -> QWidget* { return LoadInfoPane(main); };
-    hooks.CreateWarningsPane = [](QWidget* main) -> QWidget* {
-        frmWarnings* pane = LoadWarningsPane(main);
-        // Shown after a load when the options ask, once the pane has its new rows.
-        QObject::connect(&Events(), &ProgramEvents::DataSetReplaced, pane, [] {
-            if (Options().ShowWarningsOnLoad)
-                showWarningsPane();
-        });
-        // Closed by the user: its button shows raised again.
-        QObject::connect(pane, &frmWarnings::ClosedByUser, pane, [] {
-            onMainWindow([](frmMain& w) { w.ToolbarButton(Button::Warnings)->setChecked(false); });
-        });
-        return pane;
-    };
-    hooks.UpdateInfo = [] { UpdateInfo(); };
 }
 
 // The main window's answers to the program's broadcasts; the window's own status box and
@@ -113,7 +86,6 @@ void connectEvents() {
 void RegisterMainWindow() {
     MainWindowHooks& hooks = MainWindowHook();
     registerCommands(hooks);
-    registerPanes(hooks);
     // The broadcasts are connected once for the run, however often the hooks are set again.
     static const bool connected = (connectEvents(), true);
     Q_UNUSED(connected);

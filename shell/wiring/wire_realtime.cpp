@@ -2,7 +2,6 @@
 
 #include "core/program_events.h"
 #include "data/live/realtime_set.h"
-#include "data/live/split_data_read_data.h"
 #include "shell/main/frm_main.h"
 #include "shell/main/main_hooks.h"
 #include "shell/main/picture_store.h"
@@ -59,7 +58,6 @@ void connectEvents() {
 } // namespace
 
 void WireRealTime() {
-    RegisterLiveReplyHandler();
     MainWindowHook().ShowRealTimeView = [] { Window<frmView>().Show(); };
     // Connected once for the run, however often the registrations run again.
     static const bool connected = (connectEvents(), true);

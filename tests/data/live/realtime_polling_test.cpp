@@ -8,9 +8,11 @@
 #include "data/live/realtime_set.h"
 #include "data/live/realtime_view.h"
 #include "data/live/split_data_read_data.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "link/connection.h"
 #include "link/exchange.h"
+#include "link/link_hooks.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/event_scope.h"
 #include "text/date_math.h"
@@ -28,8 +30,8 @@ protected:
         SetWritableFolderForTests(dir.path());
         ResetRealTimeSet();
         CurrentData() = DataSet();
-        RegisterDataReplyHandlers();
-        RegisterLiveReplyHandler();
+        LinkReplyHook().Download = SplitUploadData;
+        LinkReplyHook().LiveReading = SplitDataReadData;
         events.On(&ProgramEvents::LiveBattery, [this](bool low) { battery.push_back(low); });
         events.On(&ProgramEvents::LiveReadingAdded,
                   [this] { drawn.push_back(RealTimeSet().RtValues[0]); });

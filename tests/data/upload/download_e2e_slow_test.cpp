@@ -1,4 +1,5 @@
 #include "data/dataset.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "link/comm_port.h"
 #include "link/comm_state.h"
@@ -55,7 +56,7 @@ protected:
         const QString path = server.SlavePath();
         SetPortResolver([path](int) { return path; });
         ASSERT_TRUE(OpenCommPort(1));
-        RegisterDataReplyHandlers();
+        LinkReplyHook().Download = SplitUploadData;
         events.On(&ProgramEvents::DataSetReplaced, [this] { ++replaced; });
     }
     void TearDown() override {

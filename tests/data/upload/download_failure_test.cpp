@@ -1,5 +1,6 @@
 #include "core/program_events.h"
 #include "data/dataset.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "link/comm_port.h"
 #include "link/comm_state.h"
@@ -27,7 +28,7 @@ class DownloadFailure : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(OpenFakeInstrumentLink(time, instrument, port));
-        RegisterDataReplyHandlers();
+        LinkReplyHook().Download = SplitUploadData;
         events.On(&ProgramEvents::CommStatus,
                   [this](int, const QString& text) { statuses << text; });
         instrument.settings[5] = 2; // seconds

@@ -1,4 +1,5 @@
 #include "data/dataset.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "image_builder.h"
 #include "link/comm_port.h"
@@ -27,7 +28,7 @@ protected:
         port = owned.get();
         InstallSeriale(std::move(owned));
         ResetCommState();
-        RegisterDataReplyHandlers();
+        LinkReplyHook().Download = SplitUploadData;
         DataSet before;
         before.DataPresent = before.DataSaved = true;
         before.DataSourceName = QStringLiteral("File");

@@ -10,6 +10,7 @@
 #include "link/link_hooks.h"
 #include "platform/serial/qt_serial_port.h"
 #include "shell/dialogs/frm_id_code.h"
+#include "shell/wiring/wire_link.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/kl720_pty.h"
 #include "tests/support/strict_ui.h"
@@ -28,7 +29,7 @@ protected:
         server.ExportAsComPort(1);
         InstallSeriale(std::make_unique<QtSerialPort>());
         LinkReplyHook() = LinkReplyHooks();
-        RegisterDataReplyHandlers();
+        RegisterReplyHandlers();
         ASSERT_TRUE(OpenCommPort(1));
         ui.messageAnswers = {true};
         ASSERT_TRUE(InitCommunication());

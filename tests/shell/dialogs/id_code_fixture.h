@@ -3,6 +3,7 @@
 #include "data/dataset.h"
 #include "data/upload/upload_data.h"
 #include "shell/dialogs/frm_id_code.h"
+#include "shell/wiring/wire_link.h"
 #include "tests/link/link_fixture.h"
 #include "views/windows/single_window.h"
 
@@ -14,7 +15,7 @@ class IdCodeTest : public LinkTest {
 protected:
     void SetUp() override {
         LinkTest::SetUp();
-        RegisterDataReplyHandlers();
+        RegisterReplyHandlers();
         ReplaceCurrentData(DataSet());
         connectQuietly();
     }

@@ -198,14 +198,14 @@ TEST_F(MainWindowTest, UploadAndBlockDownloadReopenTheViewsOnlyOnSuccess) {
     EXPECT_EQ(hooks.calls, (QStringList{"DownloadTressilData", "UnloadGraphRf", "ShowGraphTe"}));
 }
 
-TEST_F(MainWindowTest, CommandsNotBuiltYetSaySo) {
+// With nothing behind them (a main window tested alone), the instrument's and the views'
+// commands do nothing: no box, no dialog.
+TEST_F(MainWindowTest, CommandsWithNothingBehindThemDoNothing) {
     frmMain window;
-    for (int button : {2, 3, 4, 7, 9, 10, 11, 13, 14, 15, 17}) {
-        ui.messageCalls.clear();
+    for (int button : {7, 9, 10, 11, 13, 14, 15, 17}) {
         window.ToolbarButton(button)->setEnabled(true);
         window.tbrToolbar_ButtonClick(static_cast<Button>(button));
-        ASSERT_EQ(ui.messageCalls.size(), 1) << button;
-        EXPECT_EQ(ui.messageCalls[0].message, ResString(4191)) << button;
+        EXPECT_TRUE(ui.messageCalls.isEmpty()) << button;
     }
     EXPECT_TRUE(ui.openCalls.isEmpty());
     EXPECT_TRUE(ui.saveCalls.isEmpty());

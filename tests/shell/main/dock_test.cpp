@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 // A dock host that only keeps the states it is told and the calls it got.
 class FakeDock final : public DockHost {
@@ -87,8 +89,11 @@ TEST_F(DockTest, PaneIsSetUpHiddenOnTheRightAndShownAsTheOptionsSay) {
         Options().InfoPaneVisible = c.visible;
         Options().InfoPaneDocked = c.docked;
         frmMain window;
+        // Edges at their design width, or wider where the pane's texts need it.
+        const int edge = std::max(2355, dock->EdgeWidthFor(window.InfoPane()->sizeHint().width()));
         const QStringList setUp{"AddForm frmInfo 0 4", "CanDockBottom frmInfo 0",
-                                "CanDockTop frmInfo 0", "Right 2355", "Left 2355"};
+                                "CanDockTop frmInfo 0", QStringLiteral("Right %1").arg(edge),
+                                QStringLiteral("Left %1").arg(edge)};
         EXPECT_EQ(dock->calls, setUp + c.after) << c.visible << c.docked;
         EXPECT_EQ(dock->state, c.state);
         EXPECT_EQ(window.ToolbarButton(20)->isChecked(), c.visible);

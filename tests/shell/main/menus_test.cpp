@@ -117,15 +117,12 @@ TEST(MenuTable, EveryRowSaysWhatItsItemDoes) {
     EXPECT_EQ(FindMenuItem(TopMenu::Help, 99), nullptr);
 }
 
-TEST_F(MainWindowTest, AnItemWithoutItsCommandYetSaysSoInsteadOfDoingNothing) {
+TEST_F(MainWindowTest, TheSettingsReadItemRunsItsCommand) {
     frmMain window;
-    MainWindowHook().ReadMonitorSettings = nullptr;
-    window.mnuSubMonitor_Click(2);
-    ASSERT_EQ(ui.messageCalls.size(), 1);
     int read = 0;
     MainWindowHook().ReadMonitorSettings = [&] { ++read; };
     window.mnuSubMonitor_Click(2);
     EXPECT_EQ(read, 1);
-    EXPECT_EQ(ui.messageCalls.size(), 1);
+    EXPECT_TRUE(ui.messageCalls.isEmpty());
     MainWindowHook().ReadMonitorSettings = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "shell/main/toolbar_buttons.h"
 #include "shell/panes/frm_info.h"
 #include "shell/panes/frm_warnings.h"
+#include "shell/wiring/wire_link.h"
 #include "shell/wiring/wire_main_window.h"
 #include "shell/wiring/wire_panes.h"
 #include "tests/support/default_locale.h"
@@ -54,7 +55,7 @@ protected:
         ReplaceCurrentData(DataSet());
         RegisterPanes(); // as at start-up
         RegisterMainWindow();
-        RegisterDataReplyHandlers();
+        RegisterReplyHandlers();
         ASSERT_TRUE(OpenFakeInstrumentLink(time, instrument, port));
         MainWindow();
     }

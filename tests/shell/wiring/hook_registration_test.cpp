@@ -1,14 +1,16 @@
 #include "core/options.h"
 #include "core/program_events.h"
+#include "core/wait_box.h"
 #include "data/dataset.h"
 #include "data/files/recent_files.h"
 #include "data/upload/upload_hooks.h"
 #include "link/link_hooks.h"
+#include "link/monitor_job.h"
 #include "shell/main/main_hooks.h"
 #include "shell/startup/shell_hooks.h"
-#include "views/graphs/graph_hooks.h"
 #include "tests/support/event_scope.h"
 #include "text/date_math.h"
+#include "views/graphs/graph_hooks.h"
 #include "views/table/table_hooks.h"
 
 #include <QTemporaryDir>
@@ -32,9 +34,9 @@ TEST(HookRegistration, TheProgramRegistersEveryHookADownloadNeeds) {
     EXPECT_TRUE(events.HasReceivers(SIGNAL(RecentFilesChanged())));
     EXPECT_TRUE(ShellHook().InitCommunication);
     EXPECT_TRUE(ShellHook().SaveFile);
-    EXPECT_TRUE(MainWindowHook().ReadMonitorSettings) << "the settings read says not available";
+    EXPECT_TRUE(MainWindowHook().ReadMonitorSettings);
     EXPECT_TRUE(MainWindowHook().ShowIdCodeDialog);
-    EXPECT_TRUE(MainWindowHook().ShowSettingsDialog) << "Preferences says not available";
+    EXPECT_TRUE(MainWindowHook().ShowSettingsDialog);
     EXPECT_TRUE(MainWindowHook().ShowAbout);
     EXPECT_TRUE(ShellHook().RestartProgram) << "a new language would never restart";
     EXPECT_TRUE(UploadHook().AskStartDate) << "an image without a start asks nobody";
@@ -76,8 +78,47 @@ TEST(HookRegistration, EverySessionSaveIsTheOneSave) {
     Options().MRU = before;
 }
 
-// A button whose command is not built yet answers with a message instead of doing nothing.
-TEST(HookRegistration, PrintButtonsAnswerEvenBeforePrintingIsBuilt) {
+// A command whose member the wiring leaves empty would do nothing when pressed: every
+// member the main window's commands, the live readings and the monitoring start call is
+// set, and every broadcast of the live readings has its receivers.
+TEST(HookRegistration, EveryCommandAndLiveReadingReachesItsWork) {
+    MainWindowHook() = MainWindowHooks{};
+    LinkReplyHook() = LinkReplyHooks{};
+    MonitorStartHook() = MonitorStartHooks{};
+    WaitBoxHook() = WaitBoxHooks{};
+    RegisterShellHooks();
+    const MainWindowHooks& main = MainWindowHook();
+    const struct {
+        const char* name;
+        bool set;
+    } members[] = {
+        {"ShutDown", bool(main.ShutDown)},
+        {"LoadFile", bool(main.LoadFile)},
+        {"SaveFile", bool(main.SaveFile)},
+        {"SaveTableFile", bool(main.SaveTableFile)},
+        {"SaveMRUFile", bool(main.SaveMRUFile)},
+        {"UploadData", bool(main.UploadData)},
+        {"DownloadTressilData", bool(main.DownloadTressilData)},
+        {"GraphTe", main.GraphTe.Show && main.GraphTe.IsOpen && main.GraphTe.Unload},
+        {"GraphSt", main.GraphSt.Show && main.GraphSt.IsOpen && main.GraphSt.Unload},
+        {"Source", main.Source.Show && main.Source.IsOpen && main.Source.Unload},
+        {"UnloadGraphRf", bool(main.UnloadGraphRf)},
+        {"ShowRealTimeView", bool(main.ShowRealTimeView)},
+        {"ShowMonitorDialog", bool(main.ShowMonitorDialog)},
+        {"ReadMonitorSettings", bool(main.ReadMonitorSettings)},
+        {"LiveReading", bool(LinkReplyHook().LiveReading)},
+        {"WaitForClose", bool(MonitorStartHook().WaitForClose)},
+        {"WaitBox", WaitBoxHook().Show && WaitBoxHook().Hide && WaitBoxHook().Step},
+    };
+    for (const auto& m : members)
+        EXPECT_TRUE(m.set) << m.name;
+    const ProgramEvents& events = Events();
+    EXPECT_TRUE(events.HasReceivers(SIGNAL(PollingChanged(PollingShown))));
+    EXPECT_TRUE(events.HasReceivers(SIGNAL(LiveReadingAdded())));
+    EXPECT_TRUE(events.HasReceivers(SIGNAL(LiveBattery(bool))));
+}
+
+TEST(HookRegistration, PrintButtonsReachPrinting) {
     GraphHook() = GraphHooks{};
     DataTableHook() = DataTableHooks{};
     RegisterShellHooks();

@@ -7,6 +7,7 @@
 #include "data/live/realtime_view.h"
 #include "data/live/split_data_read_data.h"
 #include "link/exchange.h"
+#include "link/link_hooks.h"
 #include "platform/chart/chart_widget.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/default_locale.h"
@@ -187,7 +188,7 @@ protected:
         SetWritableFolderForTests(dir.path());
         SetDefaultOptions(Options());
         ResetRealTimeSet();
-        RegisterLiveReplyHandler();
+        LinkReplyHook().LiveReading = SplitDataReadData;
         view = &Window<frmView>().Load();
         instrument.SetFault(Kl720Instrument::Fault::None);
         connectQuietly();

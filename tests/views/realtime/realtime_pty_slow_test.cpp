@@ -7,8 +7,10 @@
 #include "data/live/realtime_set.h"
 #include "data/live/realtime_view.h"
 #include "data/live/split_data_read_data.h"
+#include "data/upload/split_upload_data.h"
 #include "data/upload/upload_data.h"
 #include "link/connection.h"
+#include "link/link_hooks.h"
 #include "platform/serial/qt_serial_port.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/kl720_live.h"
@@ -37,8 +39,8 @@ TEST(RealTimePty, PollsReadingsInBothRangesStopsAndTheLogHoldsThemAll) {
         return 0;
     });
     InstallSeriale(std::make_unique<QtSerialPort>());
-    RegisterDataReplyHandlers();
-    RegisterLiveReplyHandler();
+    LinkReplyHook().Download = SplitUploadData;
+    LinkReplyHook().LiveReading = SplitDataReadData;
     ASSERT_TRUE(OpenCommPort(1));
     ui.messageAnswers = {true};
     ASSERT_TRUE(InitCommunication());
