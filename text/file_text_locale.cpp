@@ -2,7 +2,6 @@
 
 #include "platform/trapped_error.h"
 #include "text/pattern_number.h"
-#include "text/unmistakable_dates.h"
 
 #include <QStringDecoder>
 
@@ -41,19 +40,28 @@ QString FileTextLocale::DateTimeText(const QDateTime& when) const {
     return format_.Text(when);
 }
 
-bool FileTextLocale::ParseDateTime(QStringView text, QDateTime* when) const {
+bool FileTextLocale::ParseDateTime(QStringView text, const FileDateOrder& order,
+                                   QDateTime* when) const {
     // No date-time text is that long: a longer one is refused before it is read.
     if (text.trimmed().size() > MaxDateTimeTextLength)
         return false;
-    // The locale's own texts first; then the forms that no locale misreads, so a file
-    // written under another locale still opens.
-    QDateTime read = format_.Read(text, true);
-    if (!read.isValid())
-        read = ReadUnmistakableDateTime(text, format_, true);
+    const DayMonthOrder dayMonth = order.Order(format_.Locale());
+    QDateTime read = ReadUnmistakableDateTime(text, format_, dayMonth, true);
+    // The locale's own form for what the usual forms leave (its own digits, words or
+    // layout), but a numeric date only where the file's order is the locale's own.
+    if (!read.isValid() &&
+        (!IsNumericDateText(text) || dayMonth == LocaleDayMonthOrder(format_.Locale())))
+        read = format_.Read(text, true);
     if (!read.isValid())
         return false;
     *when = read;
     return true;
+}
+
+bool FileTextLocale::ParseDateTime(QStringView text, QDateTime* when) const {
+    FileDateOrder order;
+    order.Consider(text);
+    return ParseDateTime(text, order, when);
 }
 
 char* WriteTwoDecimalsBySignificantDigits(char* out, float value, char decimal) {

@@ -2,6 +2,7 @@
 
 #include "text/date_pattern.h"
 #include "text/pattern_number.h"
+#include "text/unmistakable_dates.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -22,12 +23,15 @@ public:
     QString DateTimeText(const QDateTime& when) const;
     QString DateText(QDate date) const;
     QString TimeText(QTime time) const;
-    // Reads a date-time text of this locale, DateTimeText's or one a person writes (with or
-    // without leading zeros and seconds, two- or four-digit years; a date alone means
-    // midnight, a time alone the zero date), else one of the texts no locale misreads
-    // (ReadUnmistakableDateTime: ISO dates, month names, a 24-hour time after the locale's
-    // numeric date); false when it is no valid date-time, and at once for a text longer
-    // than MaxDateTimeTextLength.
+    // Reads one of a file's date-time texts, whichever of the usual locales wrote it
+    // (ReadUnmistakableDateTime: numeric dates with their separator and 12/24-hour form as
+    // written, ISO dates, month names; with or without seconds, a date alone meaning
+    // midnight, a time alone the zero date), numeric dates in the order the file's texts
+    // settle (FileDateOrder), else in this locale's; any other text of this locale's own
+    // form as it is written here. False when it is no valid date-time, and at once for a
+    // text longer than MaxDateTimeTextLength.
+    bool ParseDateTime(QStringView text, const FileDateOrder& order, QDateTime* when) const;
+    // The same for a file whose one date-time text this is.
     bool ParseDateTime(QStringView text, QDateTime* when) const;
 
     // The decimal separator of the numbers in files: the locale's when it is "," and "."

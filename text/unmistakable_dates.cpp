@@ -77,15 +77,6 @@ QDate readNamedMonthDate(const QString& text, const QLocale& locale) {
     return QDate(year.toInt(), month, day.toInt());
 }
 
-// The locale's numeric date, the whole text read in the locale's own order.
-QDate readOwnDate(const QString& text, const GeneralDateFormat& own) {
-    QDate date(2000, 1, 1);
-    qsizetype pos = 0;
-    if (!own.Date().Read(text, pos, &date, nullptr) || pos != text.size())
-        return QDate();
-    return date;
-}
-
 // The half of the day of an AM/PM text, in English or in the locale's texts; nullopt when
 // it is none.
 std::optional<bool> afternoonOf(const QString& text, const QLocale& locale) {
@@ -99,11 +90,132 @@ std::optional<bool> afternoonOf(const QString& text, const QLocale& locale) {
     }
     return std::nullopt;
 }
+
+// The three numbers of a numeric date: "/", "." or "-" between them, the same twice.
+struct NumericDate {
+    int year = 0;
+    int first = 0;  // day or month, as the order says; the month when the year comes first
+    int second = 0; // the other one
+    bool yearFirst = false;
+};
+
+std::optional<NumericDate> numericDate(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^([0-9]{1,4})([./-])([0-9]{1,2})\\2([0-9]{1,4})$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    NumericDate date;
+    if (m.capturedLength(1) == 4) { // 2026/03/04: year, month, day
+        if (m.capturedLength(4) > 2)
+            return std::nullopt;
+        date.yearFirst = true;
+        date.year = m.captured(1).toInt();
+        date.first = m.captured(3).toInt();
+        date.second = m.captured(4).toInt();
+        return date;
+    }
+    const qsizetype yearDigits = m.capturedLength(4);
+    if (m.capturedLength(1) > 2 || (yearDigits != 2 && yearDigits != 4))
+        return std::nullopt;
+    date.year = m.captured(4).toInt();
+    if (yearDigits == 2)
+        date.year += date.year < 30 ? 2000 : 1900; // the window of two-digit years
+    date.first = m.captured(1).toInt();
+    date.second = m.captured(3).toInt();
+    return date;
+}
+
+QDate dateInOrder(const NumericDate& d, DayMonthOrder order) {
+    if (d.yearFirst)
+        return QDate(d.year, d.first, d.second);
+    return order == DayMonthOrder::DayFirst ? QDate(d.year, d.second, d.first)
+                                            : QDate(d.year, d.first, d.second);
+}
+
+// A date-time text cut into its date and its time at the end (hours, minutes, maybe
+// seconds, maybe the text of a half of the day).
+struct DateAndTime {
+    QString date;
+    bool hasTime = false;
+    QTime time = QTime(0, 0);
+    bool twelveHour = false;
+    bool valid = true; // false: a time that is none (hour 25, an unknown half of the day)
+};
+
+DateAndTime splitTime(const QString& body, const QLocale& locale) {
+    static const QRegularExpression timeAtEnd(
+        QStringLiteral("^(?:(.*?)(?:%1|,)+)?([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?"
+                       "%1*([^0-9:\\s][^0-9:]*)?$")
+            .arg(BlankClass));
+    DateAndTime parts;
+    parts.date = body;
+    const QRegularExpressionMatch m = timeAtEnd.match(body);
+    if (!m.hasMatch())
+        return parts;
+    parts.date = m.captured(1);
+    parts.hasTime = true;
+    int hour = m.captured(2).toInt();
+    if (m.capturedLength(5) > 0) {
+        const std::optional<bool> afternoon = afternoonOf(m.captured(5), locale);
+        if (!afternoon || hour < 1 || hour > 12) {
+            parts.valid = false;
+            return parts;
+        }
+        hour = hour % 12 + (*afternoon ? 12 : 0);
+        parts.twelveHour = true;
+    }
+    parts.time = QTime(hour, m.captured(3).toInt(), m.captured(4).toInt());
+    parts.valid = parts.time.isValid();
+    return parts;
+}
+
+QString withoutOuterBlanks(QStringView text) {
+    static const QRegularExpression blanks(QStringLiteral("^%1+|%1+$").arg(BlankClass));
+    return text.toString().remove(blanks);
+}
 } // namespace
 
-QDateTime ReadUnmistakableDateTime(QStringView text, const GeneralDateFormat& own, bool timeAlone) {
-    static const QRegularExpression blanks(QStringLiteral("^%1+|%1+$").arg(BlankClass));
-    const QString body = text.toString().remove(blanks);
+DayMonthOrder LocaleDayMonthOrder(const QLocale& locale) {
+    for (const DatePattern::Piece& piece : GeneralFormatOf(locale).Date().Pieces()) {
+        if (piece.kind == DatePattern::Piece::Day)
+            return DayMonthOrder::DayFirst;
+        if (piece.kind == DatePattern::Piece::Month || piece.kind == DatePattern::Piece::MonthName)
+            return DayMonthOrder::MonthFirst;
+    }
+    return DayMonthOrder::DayFirst;
+}
+
+bool IsNumericDateText(QStringView text) {
+    static const QRegularExpression start(
+        QStringLiteral("^%1*[0-9]{1,4}([./-])[0-9]{1,2}\\1[0-9]").arg(BlankClass));
+    return start.match(text).hasMatch();
+}
+
+std::optional<DayMonthOrder> OrderSettledBy(QStringView text) {
+    const DateAndTime parts = splitTime(withoutOuterBlanks(text), QLocale::c());
+    const std::optional<NumericDate> date = numericDate(parts.date);
+    if (!date || date->yearFirst)
+        return std::nullopt;
+    const bool dayFirst = dateInOrder(*date, DayMonthOrder::DayFirst).isValid();
+    const bool monthFirst = dateInOrder(*date, DayMonthOrder::MonthFirst).isValid();
+    if (dayFirst == monthFirst)
+        return std::nullopt;
+    return dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
+}
+
+void FileDateOrder::Consider(QStringView text) {
+    if (!settled_)
+        settled_ = OrderSettledBy(text);
+}
+
+DayMonthOrder FileDateOrder::Order(const QLocale& reader) const {
+    return settled_ ? *settled_ : LocaleDayMonthOrder(reader);
+}
+
+QDateTime ReadUnmistakableDateTime(QStringView text, const GeneralDateFormat& own,
+                                   DayMonthOrder order, bool timeAlone) {
+    const QString body = withoutOuterBlanks(text);
     if (body.isEmpty())
         return QDateTime();
 
@@ -122,40 +234,20 @@ QDateTime ReadUnmistakableDateTime(QStringView text, const GeneralDateFormat& ow
         return QDateTime(date, time, Qt::UTC);
     }
 
-    // A time at the end: hours, minutes, maybe seconds, maybe the text of a half of the day.
-    static const QRegularExpression timeAtEnd(
-        QStringLiteral("^(?:(.*?)(?:%1|,)+)?([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?"
-                       "%1*([^0-9:\\s][^0-9:]*)?$")
-            .arg(BlankClass));
-    QString datePart = body;
-    QTime time(0, 0);
-    bool hasTime = false;
-    std::optional<bool> afternoon;
-    if (const QRegularExpressionMatch m = timeAtEnd.match(body); m.hasMatch()) {
-        datePart = m.captured(1);
-        int hour = m.captured(2).toInt();
-        if (m.capturedLength(5) > 0) {
-            afternoon = afternoonOf(m.captured(5), own.Locale());
-            if (!afternoon || hour < 1 || hour > 12)
-                return QDateTime();
-            hour = hour % 12 + (*afternoon ? 12 : 0);
-        }
-        time = QTime(hour, m.captured(3).toInt(), m.captured(4).toInt());
-        if (!time.isValid())
-            return QDateTime();
-        hasTime = true;
-    }
-    if (datePart.isEmpty()) {
-        if (timeAlone && hasTime && !afternoon)
-            return QDateTime(QDate(1899, 12, 30), time, Qt::UTC);
+    const DateAndTime parts = splitTime(body, own.Locale());
+    if (!parts.valid)
+        return QDateTime();
+    if (parts.date.isEmpty()) {
+        if (timeAlone && parts.hasTime)
+            return QDateTime(QDate(1899, 12, 30), parts.time, Qt::UTC);
         return QDateTime();
     }
-    QDate date = readNamedMonthDate(datePart, own.Locale());
-    // The numeric date of the locale takes a 24-hour time only: a 12-hour one with AM/PM
-    // comes from a locale with another order of day and month.
-    if (!date.isValid() && !afternoon)
-        date = readOwnDate(datePart, own);
+    QDate date;
+    if (const std::optional<NumericDate> numeric = numericDate(parts.date))
+        date = dateInOrder(*numeric, order);
+    else
+        date = readNamedMonthDate(parts.date, own.Locale());
     if (!date.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::UTC);
+    return QDateTime(date, parts.time, Qt::UTC);
 }

@@ -3,19 +3,54 @@
 #include "text/date_pattern.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QStringView>
 
-// The date-time texts that no locale misreads, for files written under another locale than
-// the reader's, once the reader's own texts have failed:
+#include <optional>
+
+// The order of day and month in a numeric date ("4/3/2026").
+enum class DayMonthOrder { DayFirst, MonthFirst };
+
+// The order of the locale's own numeric dates (its short date pattern); a date pattern
+// without a numeric month (C's "d MMM yyyy") still says which of the two comes first.
+DayMonthOrder LocaleDayMonthOrder(const QLocale& locale);
+
+// The order in which all the date-time texts of one file are read, decided in one place
+// from the file's own texts: a numeric date that only one order reads as a valid date (a
+// day above 12, or a day its month lacks the other way round) settles it for the whole
+// file, the first such text counting; where no text settles it, the reader's locale's
+// order stands. A later text that only the other order reads is then no valid date.
+class FileDateOrder {
+public:
+    // Takes one more of the file's date-time texts, in the file's order.
+    void Consider(QStringView text);
+    // The order a text settled, if one did.
+    std::optional<DayMonthOrder> Settled() const { return settled_; }
+    // The order for the file: the settled one, else the reader's locale's.
+    DayMonthOrder Order(const QLocale& reader) const;
+
+private:
+    std::optional<DayMonthOrder> settled_;
+};
+
+// The order one text settles alone: a numeric date with a two-digit or four-digit year
+// last that exactly one order reads as a valid date. Nothing for any other text.
+std::optional<DayMonthOrder> OrderSettledBy(QStringView text);
+// True when the text starts as a numeric date: three numbers joined by "/", "." or "-".
+bool IsNumericDateText(QStringView text);
+
+// The date-time texts that the files of any of the usual locales hold, read whatever the
+// reader's locale (separator and 12/24-hour form as the text shows them):
 // - ISO dates, year first ("2026-03-04"), alone or with a 24-hour time "HH:mm" or
 //   "HH:mm:ss" after a blank or a "T";
 // - dates with the month as a name in English or in the locale's language, short or long
 //   ("10 Dec 2026", "December 10, 2026", "10. Dezember 2026", "2026 dic 10"), the year in
-//   four digits, alone or with a 24-hour time or a 12-hour one with its AM/PM text;
-// - the locale's own numeric date with a 24-hour time ("3/4/2026 21:15:00" under a locale
-//   that writes "3/4/2026 9:15:00 PM").
-// A numeric date is read in the locale's order of day and month only, never the other way
-// round. With timeAlone a 24-hour time alone is taken too, on the zero date 30 December
+//   four digits;
+// - numeric dates with "/", "." or "-" between day, month and year ("04/03/2026",
+//   "3/4/2026", "04.03.2026"), day and month in the given order, the year last in two or
+//   four digits (or first in four, then month and day);
+// each alone or with a 24-hour time or a 12-hour one with its AM/PM text (in English or
+// the locale's). With timeAlone a time alone is taken too, on the zero date 30 December
 // 1899. A text that is none of these gives an invalid date-time.
 QDateTime ReadUnmistakableDateTime(QStringView text, const GeneralDateFormat& own,
-                                   bool timeAlone = false);
+                                   DayMonthOrder order, bool timeAlone = false);

@@ -474,11 +474,16 @@ LoadRefusal readSessionLog(const QByteArray& bytes, const FileTextLocale& text, 
         return LoadRefusal::BadDate;
     const qsizetype at = times.indexOf(u'@');
     if (at >= 0) {
-        if (!text.ParseDateTime(times.left(at), &data.StartDate))
-            return LoadRefusal::BadDate;
+        const QStringView start = times.left(at);
         const QStringView rest = times.sliced(at + 1);
         const qsizetype second = rest.indexOf(u'@');
-        if (!text.ParseDateTime(second >= 0 ? rest.left(second) : rest, &data.StopDate))
+        const QStringView stop = second >= 0 ? rest.left(second) : rest;
+        // Both dates in one order of day and month: the one either of them settles.
+        FileDateOrder order;
+        order.Consider(start);
+        order.Consider(stop);
+        if (!text.ParseDateTime(start, order, &data.StartDate) ||
+            !text.ParseDateTime(stop, order, &data.StopDate))
             return LoadRefusal::BadDate;
         // A line with one "@" only names no reason.
         const qint64 reason = second >= 0 ? wholeNumber(Val(rest.sliced(second + 1))) : -1;

@@ -37,9 +37,31 @@ bool readNumber(const char* begin, const char* end, float& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-bool readDate(const char* begin, const char* end, const FileTextLocale& text, QDateTime& when) {
-    const QString field = DecodeFileText(QByteArray(begin, end - begin));
-    return text.ParseDateTime(field, &when);
+QString dateField(const char* begin, const char* end) {
+    return DecodeFileText(QByteArray(begin, end - begin));
+}
+
+// The order of day and month of the dates the import reads, records 1 and 2: the first
+// field of the first two lines that are not blank.
+FileDateOrder recordDatesOrder(const char* p, const char* end) {
+    FileDateOrder order;
+    for (int found = 0; p < end && found < 2;) {
+        const char* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        const char* q = p;
+        while (q < lineEnd && isBlank(*q))
+            ++q;
+        if (q < lineEnd) {
+            const char* fieldEnd = p;
+            while (fieldEnd < lineEnd && *fieldEnd != ',')
+                ++fieldEnd;
+            order.Consider(dateField(p, fieldEnd));
+            ++found;
+        }
+        p = lineEnd < end ? lineEnd + 1 : end;
+    }
+    return order;
 }
 
 // Running minimum, maximum and sum of the values taken.
@@ -80,6 +102,9 @@ StationCsvResult ReadStationCsv(QByteArrayView bytes, const FileTextLocale& text
     data.DataZ.append(0);
     data.DataRf.append(0);
     data.DataRes.append(0);
+
+    // Both dates read in one order of day and month, the one either of them settles.
+    const FileDateOrder dateOrder = recordDatesOrder(p, end);
 
     Figures aux, rf;
     qint32 records = 0;
@@ -135,7 +160,7 @@ StationCsvResult ReadStationCsv(QByteArrayView bytes, const FileTextLocale& text
         const qint32 n = records + 1;
         if (n <= 2) {
             QDateTime when;
-            if (!readDate(start[0], fieldEnd(0), text, when)) {
+            if (!text.ParseDateTime(dateField(start[0], fieldEnd(0)), dateOrder, &when)) {
                 result.refusal = StationCsvRefusal::BadDate;
                 result.line = line;
                 result.field = 1;

@@ -97,13 +97,29 @@ TEST(DatePatternReading, TakesTheDateTimeTextsAPersonWrites) {
 
 TEST(DatePatternReading, RefusesWhatIsNoDateTime) {
     const QLocale italian(QStringLiteral("it_IT"));
-    for (const char* text : {"", "abc", "31/02/2026 07:44:47", "09/13/2026", "09/12/2026 25:00:00",
+    for (const char* text : {"", "abc", "31/02/2026 07:44:47", "09/12/2026 25:00:00",
                              "09/12/2026 07:61", "09/12/2026 07:44:47 x", "09-12-2026 07:44:47x",
-                             "09/12/2026 7", "09/12/2026 07:44:47 PM"}) {
+                             "09/12/2026 7", "13/13/2026", "09/12/2026 13:44:47 PM"}) {
         EXPECT_FALSE(ReadGeneralDateText(QLatin1String(text), italian).isValid()) << text;
         QDateTime read;
         EXPECT_FALSE(FileTextLocale(italian).ParseDateTime(QString::fromLatin1(text), &read))
             << text;
+    }
+    // The screen takes its own locale's texts only; a file's date-time is read as another
+    // locale wrote it: a month first where the day would be above 12, a 12-hour time.
+    const struct {
+        const char* text;
+        QDateTime file;
+    } otherLocales[] = {
+        {"09/13/2026", NaiveDateTime(2026, 9, 13)},
+        {"09/12/2026 07:44:47 PM", NaiveDateTime(2026, 12, 9, 19, 44, 47)},
+    };
+    for (const auto& c : otherLocales) {
+        EXPECT_FALSE(ReadGeneralDateText(QLatin1String(c.text), italian).isValid()) << c.text;
+        QDateTime read;
+        EXPECT_TRUE(FileTextLocale(italian).ParseDateTime(QString::fromLatin1(c.text), &read))
+            << c.text;
+        EXPECT_EQ(read, c.file) << c.text;
     }
 }
 

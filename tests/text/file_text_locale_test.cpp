@@ -124,14 +124,15 @@ TEST(FileTextDecoding, Utf8ElseWindows1252) {
     EXPECT_EQ(DecodeFileText("caf\xE8 \x80 \x81 \xFF"), u"caf\u00E8 \u20AC \u0081 \u00FF");
 }
 
-// A file's date read under each of five locales: the locale's own texts, then only what
-// no locale misreads (ISO dates, month names, a 24-hour time after the locale's own numeric
-// date); a numeric date in another order of day and month is refused, never swapped.
+// A file's date read under each of five locales: numeric dates with their separator and
+// 12/24-hour form as written, day and month in the order the text settles (a day above 12)
+// or else in the reader's; ISO dates and month names as they are.
 TEST(FileDates, TextsWrittenUnderOneLocaleReadUnderAnother) {
     const char* const locales[] = {"C", "en_GB", "en_US", "it_IT", "de_DE"};
     const QDateTime none;
     const QDateTime dec10 = NaiveDateTime(2026, 12, 10, 21, 1, 58);
     const QDateTime oct12 = NaiveDateTime(2026, 10, 12, 21, 1, 58);
+    const QDateTime dec31 = NaiveDateTime(2026, 12, 31, 21, 1, 58);
     const QDateTime mar4 = NaiveDateTime(2026, 3, 4, 21, 15, 0);
     const QDateTime apr3 = NaiveDateTime(2026, 4, 3, 21, 15, 0);
     const QDateTime iso = NaiveDateTime(2026, 3, 4, 9, 15, 0);
@@ -139,17 +140,22 @@ TEST(FileDates, TextsWrittenUnderOneLocaleReadUnderAnother) {
         const char16_t* text;
         QDateTime read[5]; // C, en_GB, en_US, it_IT, de_DE
     } cases[] = {
-        // Each locale's own session-log text.
+        // Each locale's own session-log text: nothing in it settles day and month.
         {u"10 Dec 2026 21:01:58", {dec10, dec10, dec10, dec10, dec10}},
-        {u"10/12/2026 21:01:58", {none, dec10, oct12, dec10, none}},
-        {u"12/10/2026 9:01:58 PM", {none, none, dec10, none, none}},
-        {u"10.12.2026 21:01:58", {none, none, none, none, dec10}},
+        {u"10/12/2026 21:01:58", {dec10, dec10, oct12, dec10, dec10}},
+        {u"12/10/2026 9:01:58 PM", {oct12, oct12, dec10, oct12, oct12}},
+        {u"10.12.2026 21:01:58", {dec10, dec10, oct12, dec10, dec10}},
+        // A day above 12 settles it.
+        {u"31/12/2026 21:01:58", {dec31, dec31, dec31, dec31, dec31}},
+        {u"12/31/2026 9:01:58 PM", {dec31, dec31, dec31, dec31, dec31}},
+        {u"31.12.2026 21:01:58", {dec31, dec31, dec31, dec31, dec31}},
         // Station files.
-        {u"3/4/2026 21:15:00", {none, apr3, mar4, apr3, none}},
-        {u"3/4/2026 21:15", {none, apr3, mar4, apr3, none}},
+        {u"3/4/2026 21:15:00", {apr3, apr3, mar4, apr3, apr3}},
+        {u"3/4/2026 21:15", {apr3, apr3, mar4, apr3, apr3}},
         {u"2026-03-04 09:15:00", {iso, iso, iso, iso, iso}},
         {u"2026-03-04 09:15", {iso, iso, iso, iso, iso}},
         {u"2026-03-04T09:15:00", {iso, iso, iso, iso, iso}},
+        {u"2026/03/04 09:15:00", {iso, iso, iso, iso, iso}},
         {u"2026-03-04",
          {NaiveDateTime(2026, 3, 4), NaiveDateTime(2026, 3, 4), NaiveDateTime(2026, 3, 4),
           NaiveDateTime(2026, 3, 4), NaiveDateTime(2026, 3, 4)}},
@@ -159,14 +165,13 @@ TEST(FileDates, TextsWrittenUnderOneLocaleReadUnderAnother) {
         {u"10-DEC-2026 21:01:58", {dec10, dec10, dec10, dec10, dec10}},
         {u"10 dicembre 2026 21:01:58", {none, none, none, dec10, none}},
         {u"10. Dezember 2026 21:01:58", {none, none, none, none, dec10}},
-        // Never read: a day that is no month, a wrong field, an unknown name, half texts.
-        {u"31/12/2026 21:01:58",
-         {none, NaiveDateTime(2026, 12, 31, 21, 1, 58), none,
-          NaiveDateTime(2026, 12, 31, 21, 1, 58), none}},
+        // Never read: no order gives a date, a wrong field, an unknown name, half texts.
         {u"13/31/2026 21:01:58", {none, none, none, none, none}},
+        {u"31/02/2026 21:01:58", {none, none, none, none, none}},
         {u"2026-13-04 09:15:00", {none, none, none, none, none}},
         {u"2026-03-04 24:15:00", {none, none, none, none, none}},
         {u"10 Dec 2026 13:01:58 PM", {none, none, none, none, none}},
+        {u"10/12/2026 13:01:58 PM", {none, none, none, none, none}},
         {u"10 Decembre 2026 21:01:58", {none, none, none, none, none}},
         {u"Dec 2026 21:01:58", {none, none, none, none, none}},
         {u"10 Dec 26 21:01 x", {none, none, none, none, none}},

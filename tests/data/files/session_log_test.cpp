@@ -282,7 +282,10 @@ TEST(SessionLogReader, RefusalsBeforeAnythingIsRead) {
         {{QStringLiteral("field activity log")}, LoadRefusal::NotSessionLog},
         {header("32/12/2026 07:44:47@09/12/2026 09:44:47@1"), LoadRefusal::BadDate},
         {header("09/12/2026 07:44:47@tomorrow@1"), LoadRefusal::BadDate},
-        {header("12/31/2026 07:44:47"), LoadRefusal::BadDate},
+        {header("13/31/2026 07:44:47"), LoadRefusal::BadDate},
+        // Start and stop settle day and month the two ways round: no one order reads both.
+        {header("13/03/2026 07:44:47@03/14/2026 07:44:47@1"), LoadRefusal::BadDate},
+        {header("03/14/2026 07:44:47@13/03/2026 07:44:47@1"), LoadRefusal::BadDate},
         {header(""), LoadRefusal::BadDate},
         {header(nullptr, "0s"), LoadRefusal::BadStep},
         {header(nullptr, "-5s"), LoadRefusal::BadStep},

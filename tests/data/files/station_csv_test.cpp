@@ -131,7 +131,7 @@ TEST(StationCsv, NumbersReadTheSameInEveryLocale) {
 }
 
 // A station writing 24-hour times or ISO dates is read under a locale that writes AM/PM:
-// the first record's date to the second.
+// the first record's date to the second, both in one order of day and month.
 TEST(StationCsv, DatesOfAStationInAnotherLocaleAreRead) {
     const QLocale american(QStringLiteral("en_US"));
     const struct {
@@ -150,10 +150,12 @@ TEST(StationCsv, DatesOfAStationInAnotherLocaleAreRead) {
         EXPECT_EQ(data.StartDate, c.start) << c.first;
         EXPECT_EQ(data.NumSamples, 2) << c.first;
     }
-    // A day that is no month in the locale's order is refused, never swapped.
+    // Records 1 and 2 settling day and month the two ways round: the second is no date.
     DataSet data;
-    EXPECT_EQ(read("21/4/2026 21:15:00,1,2,3,4,5,6\n", data, american).refusal,
-              StationCsvRefusal::BadDate);
+    const StationCsvResult twoWays =
+        read("21/4/2026 21:15:00,1,2,3,4,5,6\n4/22/2026 21:15:05,1,2,3,4,5,6\n", data, american);
+    EXPECT_EQ(twoWays.refusal, StationCsvRefusal::BadDate);
+    EXPECT_EQ(twoWays.line, 2);
 }
 
 TEST(StationCsv, RefusesWithTheLineAndField) {
