@@ -139,7 +139,6 @@ struct DateAndTime {
     QString date;
     bool hasTime = false;
     QTime time = QTime(0, 0);
-    bool twelveHour = false;
     bool valid = true; // false: a time that is none (hour 25, an unknown half of the day)
 };
 
@@ -163,7 +162,6 @@ DateAndTime splitTime(const QString& body, const QLocale& locale) {
             return parts;
         }
         hour = hour % 12 + (*afternoon ? 12 : 0);
-        parts.twelveHour = true;
     }
     parts.time = QTime(hour, m.captured(3).toInt(), m.captured(4).toInt());
     parts.valid = parts.time.isValid();
