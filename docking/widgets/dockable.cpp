@@ -117,7 +117,10 @@ void DockablePrivate::InitEdges(DockArea* newArea) {
     area = newArea;
     // A host that deletes the edges' widget (a main window given another central widget)
     // leaves the control nowhere to dock: it ends then.
-    connect(newArea, &QObject::destroyed, this, [this] { terminate(Ending::WindowsGoing); });
+    connect(newArea, &QObject::destroyed, this, [this] {
+        area = nullptr;
+        terminate(Ending::WindowsGoing);
+    });
     const int px[5] = {0, twipsToPixels(props.TopEdgeHeight, metrics.twipsPerPixelY),
                        twipsToPixels(props.BottomEdgeHeight, metrics.twipsPerPixelY),
                        twipsToPixels(props.LeftEdgeWidth, metrics.twipsPerPixelX),
@@ -427,11 +430,15 @@ bool DockablePrivate::ended(const char* method) {
 }
 
 void DockablePrivate::releaseArea() {
+    // Edges that are being deleted with their window go with it, and so does whatever
+    // they hold (and the area is no longer one to be reached).
+    if (windowsGoing) {
+        area = nullptr;
+        return;
+    }
     DockArea* a = area;
     area = nullptr;
-    // Edges that are being deleted with their window go with it, and so does whatever
-    // they hold.
-    if (!a || windowsGoing) {
+    if (!a) {
         return;
     }
     auto* main = host ? qobject_cast<QMainWindow*>(host.data()) : nullptr;

@@ -4,6 +4,8 @@
 #include "docking/core/placement.h"
 #include "docking/widgets/form_frame.h"
 
+#include <QSettings>
+
 using namespace dockable;
 using namespace dockable::test;
 
@@ -518,5 +520,40 @@ TEST_F(ControlTest, ASecondControlOnTheHostIsRefusedAndTakesNothing) {
         EXPECT_EQ(own->geometry(), host->rect());
         EXPECT_EQ(host->findChild<QWidget*>("DockableArea"), nullptr);
         delete stranger.data(); // never taken: still the host's to delete
+    }
+}
+
+// The control ends with the widgets it lives in: as a child of its host deleted with it,
+// or when the host gives its main window another central widget, deleting the edges.
+TEST_F(ControlTest, TheControlEndsWithTheWidgetsItLivesIn) {
+    dock.reset();
+    auto* child = new Dockable(host.get(), host.get());
+    child->SetSettingsFile(dir.filePath("child.ini"));
+    child->AddForm(makeForm("frmA"), FormHidden, EAlignLeft);
+    child->AddForm(makeForm("frmB"));
+    showHost();
+    child->Show("frmA", EAlignLeft);
+    child->Show("frmB", NoEAlign);
+    settle();
+    host.reset(); // the control goes as one of its children
+    settle();
+    EXPECT_TRUE(QSettings(dir.filePath("child.ini"), QSettings::IniFormat).allKeys().size() > 0);
+
+    SetUp();
+    showHost();
+    QPointer<QWidget> a = makeForm("frmA");
+    dock->AddForm(a, FormHidden, EAlignLeft);
+    dock->Show("frmA", EAlignLeft);
+    settle();
+    host->setCentralWidget(new QLabel("another"));
+    settle();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(dock->State("frmA"), FormHidden);
+    std::unique_ptr<QWidget> refused(makeForm("frmB"));
+    dock->AddForm(refused.get(), FormHidden, EAlignLeft);
+    ASSERT_EQ(errors->count(), 1);
+    EXPECT_EQ(errors->at(0).at(0).toString(), "Method AddForm Failed: the control has ended");
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(w->objectName().startsWith("Dockable")) << w->objectName().toStdString();
     }
 }
