@@ -557,3 +557,27 @@ TEST_F(ControlTest, TheControlEndsWithTheWidgetsItLivesIn) {
         EXPECT_FALSE(w->objectName().startsWith("Dockable")) << w->objectName().toStdString();
     }
 }
+
+// As the header says: ReadProperties gives a key missing from the bag its default, not the
+// value the control had; MDIActiveLook is kept and stored; and each control has minimum
+// sizes of its own.
+TEST_F(ControlTest, DesignValuesAndMinimaAreEachControlsOwn) {
+    dock->SetLeftEdgeWidth(3000);
+    dock->SetHSplitterMin(300);
+    dock->SetMDIActiveLook(true);
+    dock->ReadProperties({{"MDIActiveLook", true}});
+    EXPECT_EQ(dock->LeftEdgeWidth(), 1000);
+    EXPECT_EQ(d().limits.hSplitterMin, 12);
+    EXPECT_TRUE(dock->MDIActiveLook());
+    EXPECT_EQ(dock->WriteProperties().value("MDIActiveLook").toBool(), true);
+    EXPECT_TRUE(dock->ChangedProperties().isEmpty());
+
+    QMainWindow otherHost;
+    Dockable other(&otherHost);
+    other.SetHSplitterMin(450);
+    other.SetLeftSizerMin(900);
+    EXPECT_EQ(DockablePrivate::of(other).limits.hSplitterMin, 30);
+    EXPECT_EQ(d().limits.hSplitterMin, 12);
+    EXPECT_EQ(d().limits.sizerMin[SideLeft], 12);
+    EXPECT_EQ(errors->count(), 0);
+}
