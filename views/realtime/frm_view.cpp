@@ -344,6 +344,8 @@ void frmView::blankReadings() {
     AggiornaDisegno(0, 0, 0, false);
     for (int i = 0; i < 4; ++i)
         setTextIfChanged(Pval[i], NoReadingCaption(i));
+    Punto->setText(QStringLiteral("B (- : - : -)"));
+    Punto->adjustSize();
 }
 
 void frmView::setStatusPicture(int picture) {

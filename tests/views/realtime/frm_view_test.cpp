@@ -274,6 +274,7 @@ TEST_F(FrmViewPollingTest, AnInstrumentThatNoLongerAnswersIsSaidAndTheMetersGoBl
             EXPECT_FALSE(view->VMeter[i]->isEnabled()) << c.how << ": the meter is greyed";
             EXPECT_DOUBLE_EQ(view->VMeter[i]->Fraction(), 0.0) << c.how;
         }
+        EXPECT_EQ(view->Punto->text(), QStringLiteral("B (- : - : -)")) << c.how;
         view->resize(view->width() + 40, view->height() + 30);
         EXPECT_EQ(view->Pval[3]->text(), NoReadingCaption(3)) << c.how << ": after a resize";
     }
