@@ -391,56 +391,7 @@ QByteArray SessionLogBytes(const DataSet& data, const FileTextLocale& text,
         }
         return WriteSessionRecord(p, x, y, z, decimal);
     };
-    // Records by the group where the processor lays several out at once: eight with the
-    // 256-bit instructions, else four. A group that one way
-    // cannot take (a sample that is not available, a value that needs the long way) is
-    // taken by the next narrower way, down to record by record.
-    auto writeGroup = [&](char* p, qint32 first, int size) {
-        for (qint32 k = first; k < first + size; ++k)
-            p = write(p, k);
-        return p;
-    };
-    qint32 i = 1;
-#if defined(CORVANEL_TWO_DECIMAL_FIELDS)
-#if defined(CORVANEL_EIGHT_DECIMAL_FIELDS)
-    const bool eight = HasEightLanes();
-#else
-    const bool eight = false;
-#endif
-    auto writeFours = [&](char* p, qint32 first, int size) {
-        for (qint32 k = first; k < first + size; k += 4) {
-            char* end = WriteFourSessionRecords(p, xs + k, ys + k, zs + k, decimal);
-            p = end ? end : writeGroup(p, k, 4);
-        }
-        return p;
-    };
-    auto writeEights = [&](char* p, qint32 first, int size) {
-        if (!eight)
-            return writeFours(p, first, size);
-        for (qint32 k = first; k < first + size; k += 8) {
-            char* end = nullptr;
-#if defined(CORVANEL_EIGHT_DECIMAL_FIELDS)
-            end = WriteEightSessionRecords(p, xs + k, ys + k, zs + k, decimal);
-#endif
-            p = end ? end : writeFours(p, k, 8);
-        }
-        return p;
-    };
-    // Every tenth sample of first..end - 1 (first is 1 or more).
-    auto reportProgress = [&](qint32 first, qint32 end) {
-        if (progress)
-            for (qint32 k = (first + 9) / 10 * 10; k < end; k += 10)
-                progress(k, count);
-    };
-    while (i + 3 <= count) {
-        const qint32 group = eight && i + 7 <= count ? 8 : 4;
-        reportProgress(i, i + group);
-        char* p = out.Room(group * SessionRecordRoom);
-        out.Used(group >= 8 ? writeEights(p, i, group) : writeFours(p, i, group));
-        i += group;
-    }
-#endif
-    for (; i <= count; ++i) {
+    for (qint32 i = 1; i <= count; ++i) {
         if (i % 10 == 0 && progress)
             progress(i, count);
         out.Used(write(out.Room(SessionRecordRoom), i));

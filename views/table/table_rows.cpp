@@ -6,7 +6,6 @@
 #include "data/files/table_title.h"
 #include "text/display_texts.h"
 #include "text/format_pattern.h"
-#include "text/run_row_time.h"
 #include "text/sample_columns.h"
 #include "text/table_time_text.h"
 #include "text/text_buffer.h"
@@ -42,95 +41,6 @@ void appendLocaleColumn(TextBuffer& out, T value, bool twoBlanks, const QByteArr
     std::memcpy(p + blanks, number, static_cast<size_t>(length));
     out.Used(p + blanks + length);
 }
-
-#if defined(CORVANEL_EIGHT_DECIMAL_FIELDS)
-// Room a row of a run needs at its start (the columns may write past their end).
-constexpr qsizetype RunRowRoom = RowTimeText::RunRows::Room + SampleColumnsRoom + 2;
-
-// A whole row of the run: its time, its columns (or the marker) and the line end.
-[[gnu::always_inline]] inline char* writeRunRow(char* p, const RunLayout& run, unsigned second,
-                                                float x, float y, float z, double res, char point) {
-    p = WriteRunRowTime(p, run, second);
-    // A NaN counts as not available too: it would print as no number at all.
-    if (x >= 0 && y >= 0 && z >= 0 && res >= 0) {
-        p = WriteSampleColumns<false>(p, x, y, z, res, point);
-    } else {
-        std::memcpy(p, NotAvailableMarker, static_cast<size_t>(NotAvailableLength));
-        p += NotAvailableLength;
-    }
-    std::memcpy(p, "\r\n", 2);
-    return p + 2;
-}
-
-// Two rows the way of one, out of the loop below: rows that need it are rare, and the loop
-// keeps its constants in registers when it calls nothing on its usual way.
-[[gnu::noinline]] char* writeTwoRunRows(char* p, const RunLayout& run, unsigned first,
-                                        unsigned second, const float* xs, const float* ys,
-                                        const float* zs, const double* rs, char point) {
-    p = writeRunRow(p, run, first, xs[0], ys[0], zs[0], rs[0], point);
-    return writeRunRow(p, run, second, xs[1], ys[1], zs[1], rs[1], point);
-}
-
-// Two floats next to each other as doubles.
-CORVANEL_EIGHT_LANES inline __m128d twoFloats(const float* at) {
-    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))));
-}
-
-// Rows from..to-1 of the time order, all in the run of rows (a plain locale, a processor
-// with eight lanes), two at a time, the eight numbers of a pair laid out at once; a pair
-// with a number that needs the long way, or a sample that is not available, is written a
-// row at a time.
-CORVANEL_EIGHT_LANES void appendRunRowPairs(TextBuffer& out, const RowTimeText::RunRows& rows,
-                                            const float* xs, const float* ys, const float* zs,
-                                            const double* rs, qint64 start, qint64 step,
-                                            qint32 from, qint32 to, char point) {
-    const RunLayout run(rows);
-    const __m256d bounds = _mm256_setr_pd(SampleColumnBounds.a, SampleColumnBounds.b,
-                                          SampleColumnBounds.c, SampleColumnBounds.d);
-    char* p = out.Room(2 * RunRowRoom);
-    const char* end = out.RoomEnd();
-    qint64 intoDay = start + qint64(from) * step - rows.dayStart;
-    qint32 row = from;
-    for (; row + 1 < to; row += 2, intoDay += 2 * step) {
-        if (end - p < 2 * RunRowRoom) {
-            out.Used(p);
-            p = out.Room(2 * RunRowRoom);
-            end = out.RoomEnd();
-        }
-        const qint32 k = row + 1; // the sample of the row
-        const auto first = static_cast<unsigned>(intoDay);
-        const auto second = static_cast<unsigned>(intoDay + step);
-        // Both samples' x, y, z and resultant, then each sample's four.
-        const __m128d x = twoFloats(xs + k), y = twoFloats(ys + k), z = twoFloats(zs + k);
-        const __m128d r = _mm_loadu_pd(rs + k);
-        __m256i low, high;
-        if (EightTwoDecimalFields(_mm256_setr_m128d(_mm_unpacklo_pd(x, y), _mm_unpacklo_pd(z, r)),
-                                  _mm256_setr_m128d(_mm_unpackhi_pd(x, y), _mm_unpackhi_pd(z, r)),
-                                  bounds, bounds, point, low, high)) {
-            p = WriteRunRowTime(p, run, first);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(low));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), _mm256_castsi256_si128(high));
-            std::memcpy(p + 32, "\r\n", 2);
-            p = WriteRunRowTime(p + 34, run, second);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_extracti128_si256(low, 1));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), _mm256_extracti128_si256(high, 1));
-            std::memcpy(p + 32, "\r\n", 2);
-            p += 34;
-        } else {
-            p = writeTwoRunRows(p, run, first, second, xs + k, ys + k, zs + k, rs + k, point);
-        }
-    }
-    if (row < to) {
-        if (end - p < RunRowRoom) {
-            out.Used(p);
-            p = out.Room(RunRowRoom);
-        }
-        const qint32 k = row + 1;
-        p = writeRunRow(p, run, static_cast<unsigned>(intoDay), xs[k], ys[k], zs[k], rs[k], point);
-    }
-    out.Used(p);
-}
-#endif
 
 QByteArray header(const DataSet& data) {
     QString text;
@@ -240,27 +150,7 @@ void TableRows::appendRow(TextBuffer& out, qint32 row, bool lineEnd) const {
 
 template <TableOrder Order>
 void TableRows::appendRows(TextBuffer& out, qint32 from, qint32 to) const {
-    qint32 row = from;
-#if defined(CORVANEL_EIGHT_DECIMAL_FIELDS)
-    if (Order == TableOrder::Time && asciiNumbers_ && step_ > 0 && HasEightLanes()) {
-        // A run of one layout at a time; a row without one alone.
-        while (row < to) {
-            const qint64 when = start_ + qint64(row) * step_;
-            const RowTimeText::RunRows* run = times_->RowsAt(when);
-            if (run == nullptr) {
-                appendRow<Order>(out, row++, true);
-                continue;
-            }
-            const qint64 inRun = (run->end - when + step_ - 1) / step_;
-            const qint32 end = qint32(qMin<qint64>(to, row + inRun));
-            appendRunRowPairs(out, *run, x_.constData(), y_.constData(), z_.constData(),
-                              res_.constData(), start_, step_, row, end, point_.at(0));
-            row = end;
-        }
-        return;
-    }
-#endif
-    for (; row < to; ++row)
+    for (qint32 row = from; row < to; ++row)
         appendRow<Order>(out, row, true);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-// Records of values every way of laying them out must write alike: each value the
+// Records of values a save must write as the long way writes them: each value the
 // instrument gives below 10000 once in each place of a record, then values a little off a
 // hundredth (near enough to a half for the long way, or far enough for the quick one), now
 // and then one at 10000 and up, and now and then one below 0.
@@ -36,11 +36,6 @@ Records testRecords() {
     return records;
 }
 
-// Room for the records (none above 40 bytes) and for the widest way's writing past them.
-qsizetype roomFor(const Records& records) {
-    return qsizetype(records.Count()) * 40 + 16 * SessionRecordRoom;
-}
-
 // The records as the long way writes them, value by value through the significant digits.
 QByteArray longWay(const Records& records, char decimal) {
     QByteArray text;
@@ -60,59 +55,22 @@ QByteArray longWay(const Records& records, char decimal) {
     return text;
 }
 
-// The records written group by group with write(p, first) (null for a group it leaves),
-// the groups it leaves record by record.
-template <class Write>
-QByteArray byGroups(const Records& records, char decimal, int size, Write&& write) {
-    QByteArray text(roomFor(records), Qt::Uninitialized);
+// The records as a save writes them, one after the other.
+QByteArray written(const Records& records, char decimal) {
+    QByteArray text(qsizetype(records.Count()) * 40 + SessionRecordRoom, Qt::Uninitialized);
     char* p = text.data();
-    for (int first = 0; first + size <= records.Count(); first += size) {
-        if (char* end = write(p, first)) {
-            p = end;
-            continue;
-        }
-        for (int i = first; i < first + size; ++i)
-            p = WriteSessionRecord(p, records.x[size_t(i)], records.y[size_t(i)],
-                                   records.z[size_t(i)], decimal);
-    }
+    for (int i = 0; i < records.Count(); ++i)
+        p = WriteSessionRecord(p, records.x[size_t(i)], records.y[size_t(i)], records.z[size_t(i)],
+                               decimal);
     text.truncate(p - text.data());
     return text;
 }
 
-// Each way is tried wherever the processor has its instructions, whichever way a save
-// would take there.
-TEST(SessionRecords, EveryWayOfLayingThemOutWritesWhatTheLongWayWrites) {
+TEST(SessionRecords, AreWhatTheLongWayWrites) {
     const Records records = testRecords();
-    ASSERT_EQ(records.Count() % 16, 0);
     for (const char decimal : {'.', ','}) {
         SCOPED_TRACE(decimal);
-        const QByteArray expected = longWay(records, decimal);
-        EXPECT_EQ(byGroups(records, decimal, 1,
-                           [&](char* p, int i) {
-                               return WriteSessionRecord(p, records.x[size_t(i)],
-                                                         records.y[size_t(i)], records.z[size_t(i)],
-                                                         decimal);
-                           }),
-                  expected);
-#if defined(CORVANEL_TWO_DECIMAL_FIELDS)
-        EXPECT_EQ(byGroups(records, decimal, 4,
-                           [&](char* p, int i) {
-                               return WriteFourSessionRecords(p, &records.x[size_t(i)],
-                                                              &records.y[size_t(i)],
-                                                              &records.z[size_t(i)], decimal);
-                           }),
-                  expected);
-#endif
-#if defined(CORVANEL_EIGHT_DECIMAL_FIELDS)
-        if (HasEightLanes())
-            EXPECT_EQ(byGroups(records, decimal, 8,
-                               [&](char* p, int i) {
-                                   return WriteEightSessionRecords(p, &records.x[size_t(i)],
-                                                                   &records.y[size_t(i)],
-                                                                   &records.z[size_t(i)], decimal);
-                               }),
-                      expected);
-#endif
+        EXPECT_EQ(written(records, decimal), longWay(records, decimal));
     }
 }
 } // namespace
