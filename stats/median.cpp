@@ -7,11 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 struct Pair {
@@ -79,20 +76,22 @@ public:
     static std::size_t Words(std::size_t n) { return (n + 63) / 64; }
     bool operator[](std::size_t p) const { return words_[p >> 6] >> (p & 63) & 1; }
     void Take(const std::uint8_t* classes, std::size_t n) {
+        // The classes are 0, 1 and 2: a class is 1 when its lowest bit is set. Eight classes
+        // are read as one word and their lowest bits gathered into its top byte by one
+        // product (each lands on its own bit, and no two sums carry into each other).
         std::size_t w = 0;
-#if defined(__SSE2__)
-        const __m128i one = _mm_set1_epi8(1);
         for (; 64 * w + 64 <= n; ++w) {
             std::uint64_t bits = 0;
-            for (int part = 0; part < 4; ++part) {
-                const __m128i bytes =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(classes + 64 * w + 16 * part));
-                bits |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, one))))
-                        << (16 * part);
+            for (int part = 0; part < 8; ++part) {
+                const std::uint8_t* at = classes + 64 * w + 8 * part;
+                std::uint64_t eight = 0;
+                for (int k = 0; k < 8; ++k)
+                    eight |= std::uint64_t(at[k]) << (8 * k);
+                bits |= ((eight & 0x0101010101010101ULL) * 0x0102040810204080ULL >> 56)
+                        << (8 * part);
             }
             words_[w] = bits;
         }
-#endif
         for (; w < Words(n); ++w) {
             std::uint64_t bits = 0;
             const std::size_t end = std::min(n, 64 * w + 64);
@@ -264,12 +263,11 @@ MedianResult CalculateMediana(std::span<const double> samples) {
             unordered |= std::isnan(v) || (v == 0.0 && std::signbit(v));
         }
         if (unordered) {
-            std::vector<double> res(n + 1, 0.0);
-            std::vector<qint32> index(n + 1, 0);
-            for (std::size_t i = 0; i < n; ++i) {
-                res[i + 1] = values[i];
-                index[i + 1] = static_cast<qint32>(i + 1);
-            }
+            // Position 0 holds no sample.
+            std::vector<double> res{0.0};
+            res.insert(res.end(), values.begin(), values.end());
+            std::vector<qint32> index(res.size());
+            std::iota(index.begin(), index.end(), 0);
             SortResultants(res, index);
             return medianOfSorted(res, index);
         }

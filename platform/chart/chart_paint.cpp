@@ -6,7 +6,6 @@
 #include "platform/chart/chart_spans.h"
 #include "platform/chart/chart_thin.h"
 #include "platform/chart/plot_cut.h"
-#include "platform/chart/wide_registers.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -127,8 +126,6 @@ void DrawThinnedLine(QPainter& painter, const ChartSeries& series, const ChartGe
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawRects(rects.data(), static_cast<int>(rects.size()));
-        // The steps' strokes are worked out in ordinary vector instructions.
-        ClearWideRegisters();
         painter.setPen(pen);
         painter.setBrush(brush);
     } else {
@@ -157,14 +154,12 @@ bool Dense(const ChartSeries& series, const ChartGeometry& g, bool thin, qint32&
 }
 
 // A dense series is thinned here, on the painting thread: a column's lowest and highest
-// values are found in vector lanes, so four series of a million points thin in a few
-// milliseconds, less than starting threads for them costs.
+// values are found in one pass that the compiler lays out in vector lanes, so four series of a
+// million points thin in a few milliseconds, less than starting threads for them costs.
 void DrawLineSeries(QPainter& painter, const ChartSeries& series, const ChartGeometry& g,
                     bool thin) {
     qint32 first = 0;
     qint32 last = -1;
-    // The series before painted pixels with wide registers left in use.
-    ClearWideRegisters();
     const bool dense = Dense(series, g, thin, first, last);
     if (last < first)
         return;

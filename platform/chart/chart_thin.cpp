@@ -1,13 +1,10 @@
 #include "platform/chart/chart_thin.h"
 
-#include "platform/chart/wide_registers.h"
-
 #include <algorithm>
 #include <cmath>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 struct Run {
@@ -36,58 +33,42 @@ void Break(std::vector<qint32>& out) {
 namespace {
 // The first index of i..j whose value is value (one of them is).
 qint32 FirstAt(const float* v, qint32 i, qint32 j, float value) {
-#if defined(__SSE2__)
-    const __m128 wanted = _mm_set1_ps(value);
-    for (; i + 3 <= j; i += 4) {
-        const int equal = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(v + i), wanted));
-        if (equal != 0)
-            return i + __builtin_ctz(unsigned(equal));
-    }
-#endif
     while (i < j && v[i] != value)
         ++i;
     return i;
 }
 
-// The lowest and highest of v[i..j], eight at a time in two sets of four lanes where the
-// processor has them; false when a value is a gap (then low and high mean nothing).
+// A float's place in the order of floats as a whole number: the bits of a value of either
+// sign turned so that whole numbers compare as the values do. Every number lies between the
+// places of the two infinities; a gap (NaN) lies outside them.
+inline std::int32_t OrderKey(float value) {
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits ^ ((bits >> 31) & 0x7FFFFFFF);
+}
+
+inline float FromOrderKey(std::int32_t key) {
+    const std::int32_t bits = key ^ ((key >> 31) & 0x7FFFFFFF);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// The lowest and highest of v[i..j]; false when a value is a gap (then low and high mean
+// nothing). The smallest and largest of whole numbers, which the compiler works out in
+// vector lanes.
 bool LowAndHigh(const float* v, qint32 i, qint32 j, float& low, float& high) {
-    low = high = v[i];
-    qint32 k = i;
-#if defined(__SSE2__)
-    if (j - i >= 8) {
-        __m128 lows[2] = {_mm_set1_ps(v[i]), _mm_set1_ps(v[i])};
-        __m128 highs[2] = {lows[0], lows[0]};
-        __m128 gaps = _mm_setzero_ps();
-        for (; k + 7 <= j; k += 8) {
-            for (int set = 0; set < 2; ++set) {
-                const __m128 values = _mm_loadu_ps(v + k + 4 * set);
-                lows[set] = _mm_min_ps(values, lows[set]);
-                highs[set] = _mm_max_ps(values, highs[set]);
-                gaps = _mm_or_ps(gaps, _mm_cmpunord_ps(values, values));
-            }
-        }
-        if (_mm_movemask_ps(gaps) != 0)
-            return false;
-        alignas(16) float l[8], h[8];
-        _mm_store_ps(l, lows[0]);
-        _mm_store_ps(l + 4, lows[1]);
-        _mm_store_ps(h, highs[0]);
-        _mm_store_ps(h + 4, highs[1]);
-        for (int lane = 0; lane < 8; ++lane) {
-            low = l[lane] < low ? l[lane] : low;
-            high = h[lane] > high ? h[lane] : high;
-        }
+    std::int32_t lowKey = OrderKey(v[i]);
+    std::int32_t highKey = lowKey;
+    for (qint32 k = i + 1; k <= j; ++k) {
+        const std::int32_t key = OrderKey(v[k]);
+        lowKey = std::min(lowKey, key);
+        highKey = std::max(highKey, key);
     }
-#endif
-    bool gap = false;
-    for (; k <= j; ++k) {
-        const float value = v[k];
-        low = value < low ? value : low;
-        high = value > high ? value : high;
-        gap |= value != value;
-    }
-    return !gap;
+    low = FromOrderKey(lowKey);
+    high = FromOrderKey(highKey);
+    return lowKey >= OrderKey(-std::numeric_limits<float>::infinity()) &&
+           highKey <= OrderKey(std::numeric_limits<float>::infinity());
 }
 
 // A column without a gap, the common one, as one run: its lowest and highest values are
@@ -223,9 +204,6 @@ ChartSeries::ThinnedPoints ThinningKey(qint32 first, qint32 last, const AxisScal
 
 std::vector<qint32> ThinLineIndexes(const ChartValues& values, qint32 first, qint32 last,
                                     const AxisScale& x) {
-    // Thinning usually follows painting: its vector lanes run at full speed only on clean
-    // registers.
-    ClearWideRegisters();
     std::vector<qint32> out;
     ForEachColumn(static_cast<qint32>(values.size()), first, last, x,
                   [&](qint32 i, qint32 j) { AddColumn(values, i, j, out); });
@@ -234,7 +212,6 @@ std::vector<qint32> ThinLineIndexes(const ChartValues& values, qint32 first, qin
 
 std::vector<ThinRun> ThinLineRuns(const ChartValues& values, qint32 first, qint32 last,
                                   const AxisScale& x) {
-    ClearWideRegisters();
     std::vector<ThinRun> out;
     bool gap = false;
     ForEachColumn(static_cast<qint32>(values.size()), first, last, x,
