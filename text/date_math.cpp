@@ -1,5 +1,9 @@
 #include "text/date_math.h"
 
+bool WithinDateRange(const QDateTime& when) {
+    return when.isValid() && when.date().year() <= LastDateYear;
+}
+
 QDateTime NaiveDateTime(int year, int month, int day, int hour, int minute, int second) {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }

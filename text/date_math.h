@@ -14,5 +14,10 @@ QDateTime DateAdd(const QString& letter, qint64 count, const QDateTime& from);
 qint64 DateDiff(const QString& letter, const QDateTime& a, const QDateTime& b);
 // Seconds in one unit of the letter's interval; 0 for an unknown letter.
 qint64 IntervalSeconds(const QString& letter);
+// The last year of the date-times the program keeps: the session file's dates are read back
+// up to the end of it.
+inline constexpr int LastDateYear = 9999;
+// True for a valid date-time not past the end of LastDateYear.
+bool WithinDateRange(const QDateTime& when);
 // A naive date-time from its parts.
 QDateTime NaiveDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

@@ -60,6 +60,8 @@ QString saveRefusalText(SaveRefusal refusal) {
         return ResString(3701);
     case SaveRefusal::BadStartDate:
         return ResString(3702);
+    case SaveRefusal::EndPastLastDate:
+        return ResString(3982);
     case SaveRefusal::None:
         break;
     }

@@ -155,6 +155,11 @@ float toSingle(double value) {
     return static_cast<float>(value);
 }
 
+// One step past the last sample, as the reader works it out from the file's lines.
+QDateTime fileEndDate(const QDateTime& start, qint32 step, const QString& unit, qint32 count) {
+    return DateAdd(unit, qint64(step) * count, start);
+}
+
 [[noreturn]] void badRecord() {
     RaiseError(ErrorNumber::InvalidProcedureCall,
                QStringLiteral("Invalid procedure call or argument"));
@@ -358,6 +363,9 @@ SaveRefusal CheckSavable(const DataSet& data) {
         return SaveRefusal::BadStep;
     if (!data.StartDate.isValid())
         return SaveRefusal::BadStartDate;
+    if (!WithinDateRange(fileEndDate(data.StartDate, data.SampleStep, data.SampleStepUnit.trimmed(),
+                                     data.NumSamples)))
+        return SaveRefusal::EndPastLastDate;
     return SaveRefusal::None;
 }
 
@@ -475,8 +483,8 @@ LoadRefusal readSessionLog(const QByteArray& bytes, const FileTextLocale& text, 
     data.NumSamples = count;
 
     // Every sample time must be a date-time: the end date lies one step past the last.
-    data.DataEndDate = DateAdd(unit, qint64(data.SampleStep) * count, data.StartDate);
-    if (!data.DataEndDate.isValid() || data.DataEndDate.date().year() > 9999)
+    data.DataEndDate = fileEndDate(data.StartDate, data.SampleStep, unit, count);
+    if (!WithinDateRange(data.DataEndDate))
         RaiseError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
 
     if (values.AtEnd())

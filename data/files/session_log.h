@@ -17,8 +17,9 @@ inline constexpr const char* SessionLogHeader = "Field Activity Log";
 // Called every tenth sample with the sample number and the count.
 using SessionLogProgress = std::function<void(qint32 sample, qint32 count)>;
 
-// Why a data set cannot be written in a form the reader takes back.
-enum class SaveRefusal { None, NoSamples, BadStep, BadStartDate };
+// Why a data set cannot be written in a form the reader takes back. EndPastLastDate: the
+// samples run past the end of the last year a date is read back in.
+enum class SaveRefusal { None, NoSamples, BadStep, BadStartDate, EndPastLastDate };
 SaveRefusal CheckSavable(const DataSet& data);
 
 // The file's bytes for a data set that CheckSavable accepts. A quote mark or a control

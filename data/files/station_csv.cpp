@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/program_events.h"
 #include "core/wait_box.h"
+#include "text/date_math.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -212,6 +213,10 @@ StationCsvResult ReadStationCsv(QByteArrayView bytes, const FileTextLocale& text
     data.DataPresent = true;
     data.DataSaved = true;
     data.DataEndDate = DataEndTime(data);
+    if (!WithinDateRange(data.DataEndDate)) {
+        result.refusal = StationCsvRefusal::EndPastLastDate;
+        return result;
+    }
     RecomputeStatistics(data);
     return result;
 }
@@ -226,6 +231,8 @@ QString StationCsvRefusalText(const StationCsvResult& result) {
         return ResString(3743).arg(result.line);
     case StationCsvRefusal::BadNumber:
         return ResString(3744).arg(result.line).arg(result.field);
+    case StationCsvRefusal::EndPastLastDate:
+        return ResString(3981);
     case StationCsvRefusal::None:
         break;
     }

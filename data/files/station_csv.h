@@ -24,6 +24,9 @@ enum class StationCsvRefusal {
     FieldCount, // a record without exactly seven fields
     BadDate,    // field 1 of record 1 or 2 is no date-time
     BadNumber,  // a number field that is no number
+    // the records, 5 seconds apart from record 1's date, run past the end of the last year
+    // a session file's dates are read back in
+    EndPastLastDate,
 };
 
 struct StationCsvResult {

@@ -321,6 +321,48 @@ TEST_F(SessionFileTest, DataTheReaderWouldRefuseIsNotWritten) {
     EXPECT_EQ(onlyMessage(), ResString(3702));
 }
 
+// What is saved loads back: samples that run past the end of year 9999 are refused with
+// their own message, while the last ones that end within it go through both ways.
+TEST_F(SessionFileTest, SamplesPastTheLastDateAreNotWrittenAndTheLastOnesThatFitLoadBack) {
+    const struct {
+        QDateTime start;
+        qint32 count;
+        qint32 step;
+        const char* unit;
+        bool saved;
+    } cases[] = {
+        {NaiveDateTime(9999, 12, 31, 23, 59, 50), 2, 5, "s", false},
+        {NaiveDateTime(9999, 12, 31, 23, 59, 49), 2, 5, "s", true},
+        {NaiveDateTime(9999, 12, 31, 23, 58, 0), 2, 1, "n", false},
+        {NaiveDateTime(9999, 12, 31, 0, 0, 0), 1, 1, "d", false},
+        {NaiveDateTime(9999, 12, 30, 0, 0, 0), 1, 1, "d", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString() + " + " + std::to_string(c.count) +
+                     " x " + std::to_string(c.step) + c.unit);
+        ui.messageCalls.clear();
+        ReplaceCurrentData(MakeDataSet({{1, 2, 3}, {4, 5, 6}}));
+        CurrentData().StartDate = c.start;
+        CurrentData().NumSamples = c.count;
+        CurrentData().SampleStep = c.step;
+        CurrentData().SampleStepUnit = QLatin1String(c.unit);
+        const QString name = path(QStringLiteral("last.log"));
+        QFile::remove(name);
+        EXPECT_EQ(SaveSessionFile(name) == SaveOutcome::Saved, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(onlyMessage(), ResString(3982));
+            EXPECT_FALSE(QFile::exists(name));
+            continue;
+        }
+        EXPECT_TRUE(ui.messageCalls.isEmpty());
+        ReplaceCurrentData(DataSet());
+        ASSERT_TRUE(LoadFile(name));
+        EXPECT_EQ(CurrentData().StartDate, c.start);
+        EXPECT_EQ(CurrentData().NumSamples, c.count);
+        EXPECT_TRUE(ui.standardCalls.isEmpty());
+    }
+}
+
 TEST_F(SessionFileTest, SaveProgressShowsOnTheStatusLabel) {
     DataSet data = MakeDataSet({});
     data.NumSamples = 20;

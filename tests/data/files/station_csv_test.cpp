@@ -199,6 +199,30 @@ TEST(StationCsv, RefusesWithTheLineAndField) {
     EXPECT_EQ(data.NumSamples, 3);
 }
 
+// Records 5 seconds apart from record 1's date must end within year 9999, the last year a
+// session file's dates are read back in.
+TEST(StationCsv, RecordsThatRunPastTheLastDateAreRefused) {
+    const struct {
+        QDateTime first;
+        int records;
+        StationCsvRefusal refusal;
+    } cases[] = {
+        {NaiveDateTime(9999, 12, 31, 23, 59, 54), 1, StationCsvRefusal::None},
+        {NaiveDateTime(9999, 12, 31, 23, 59, 55), 1, StationCsvRefusal::EndPastLastDate},
+        {NaiveDateTime(9999, 12, 31, 23, 59, 0), 11, StationCsvRefusal::None},
+        {NaiveDateTime(9999, 12, 31, 23, 59, 0), 12, StationCsvRefusal::EndPastLastDate},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes;
+        for (int i = 0; i < c.records; ++i)
+            bytes += FileTextLocale(British).DateTimeText(c.first).toUtf8() + ",1,2,3,4,5,6\n";
+        DataSet data;
+        EXPECT_EQ(read(bytes, data).refusal, c.refusal) << bytes.constData();
+        if (c.refusal == StationCsvRefusal::None)
+            EXPECT_TRUE(WithinDateRange(data.DataEndDate));
+    }
+}
+
 TEST(StationCsv, EndsAtTheCapCountingWhatIsLeftOut) {
     for (int extra : {0, 1, 25}) {
         QByteArray bytes;
@@ -255,6 +279,20 @@ TEST_F(OpenCsvTest, ARefusedFileLeavesTheDataSetAndNamesTheLine) {
     ASSERT_EQ(ui.messageCalls.size(), 2);
     EXPECT_EQ(ui.messageCalls[1].message, ResString(3741));
     EXPECT_EQ(CurrentData().CurrentFileName, QStringLiteral("previous.log"));
+}
+
+// A station file dated the last day of year 9999 is refused, saying why, rather than
+// taken as a data set whose session file could not be loaded again.
+TEST_F(OpenCsvTest, AFileRunningPastTheLastDateIsRefusedAndSaysWhy) {
+    QByteArray bytes;
+    for (int i = 0; i < 10; ++i)
+        bytes += FileTextLocale().DateTimeText(NaiveDateTime(9999, 12, 31, 23, 59, 58)).toUtf8() +
+                 ",1,2,3,4,5,6\n";
+    EXPECT_FALSE(LoadFile(write(bytes)));
+    EXPECT_EQ(CurrentData().CurrentFileName, QStringLiteral("previous.log"));
+    ASSERT_EQ(ui.messageCalls.size(), 1);
+    EXPECT_EQ(ui.messageCalls[0].message, ResString(3981));
+    EXPECT_TRUE(ui.standardCalls.isEmpty());
 }
 
 TEST_F(OpenCsvTest, ALongFileIsTakenUpToTheCapAndSaysHowManyWereLeftOut) {
