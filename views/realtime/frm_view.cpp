@@ -13,6 +13,7 @@
 #include "views/windows/child_form.h"
 #include "views/windows/single_window.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -336,8 +337,12 @@ void frmView::showReadingsLost(bool lost) {
     if (lost)
         blankReadings();
     lblLinkLost->setVisible(lost);
-    if (lost)
-        lblLinkLost->raise();
+    if (!lost)
+        return;
+    lblLinkLost->raise();
+    // A screen reader says it at once, as it would a message box.
+    QAccessibleEvent alert(lblLinkLost, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void frmView::blankReadings() {
