@@ -49,7 +49,7 @@ bool DownloadTressilData(const BlockTimings& timings) {
                     bool badDate = false;
                     refusal = unpacker.SpacchettaBlocco(block, bytes, &badDate);
                     if (badDate)
-                        tell(QStringLiteral("Il formato della data è errato."));
+                        tell(ResString(3986));
                     return refusal == BlockRefusal::None;
                 },
                 timings);
@@ -58,24 +58,23 @@ bool DownloadTressilData(const BlockTimings& timings) {
         case BlockFailure::None:
             break;
         case BlockFailure::PortClosed:
-            tell(QStringLiteral("Nessuna porta seriale disponibile per la comunicazione"));
+            tell(ResString(3983));
             return false;
         case BlockFailure::NoCountReply:
-            tell(QStringLiteral(
-                "Errore nello scaricamento dei dati. Nessuna risposta dalla seriale."));
+            tell(ResString(3984));
             return false;
         case BlockFailure::TooManyBlocks:
             tell(ResString(3745).arg(result.blocks).arg(Blocks::MaxBlocks));
             return false;
         case BlockFailure::BlockMissing:
-            tell(QStringLiteral("Errore nella ricezione dei blocchi dei dati"));
+            tell(ResString(3985));
             return false;
         case BlockFailure::Refused:
             tell(refusalText(refusal, result.failedBlock + 1));
             return false;
         }
         if (result.blocks < 1 || !unpacker.Started()) {
-            tell(QStringLiteral("Non sono stati trovati dati validi all'interno della centralina"));
+            tell(ResString(3987));
             return true;
         }
         DataSet& data = unpacker.Data();

@@ -178,20 +178,19 @@ TEST_F(BlockDownloadPty, BrokenDownloadsLeaveThePreviousDataSetWhole) {
         std::function<void(TressilMemory&)> set;
         QString message;
     } cases[] = {
-        {"silence after E", [](TressilMemory& m) { m.silentAfterE = true; },
-         QStringLiteral("Errore nello scaricamento dei dati. Nessuna risposta dalla seriale.")},
+        {"silence after E", [](TressilMemory& m) { m.silentAfterE = true; }, ResString(3984)},
         {"a short block",
          [&](TressilMemory& m) {
              m.SendTwice({good, good});
              m.blocks[2].chop(1);
          },
-         QStringLiteral("Errore nella ricezione dei blocchi dei dati")},
+         ResString(3985)},
         {"silence mid-way",
          [&](TressilMemory& m) {
              m.SendTwice({good, good, good});
              m.silentFromH = 3;
          },
-         QStringLiteral("Errore nella ricezione dei blocchi dei dati")},
+         ResString(3985)},
         {"a count no memory holds", [](TressilMemory& m) { m.countReply = "99999\r\n"; },
          ResString(3745).arg(99999).arg(1024)},
         {"a block of 1001 samples",
@@ -224,8 +223,7 @@ TEST_F(BlockDownloadPty, BrokenDownloadsLeaveThePreviousDataSetWhole) {
 TEST_F(BlockDownloadPty, NoBlocksLeavesTheDataSetAndAnswersTrue) {
     memory([](TressilMemory& m) { m.countReply = "abc\r\n"; });
     EXPECT_TRUE(DownloadTressilData(quick));
-    EXPECT_EQ(onlyMessage(),
-              QStringLiteral("Non sono stati trovati dati validi all'interno della centralina"));
+    EXPECT_EQ(onlyMessage(), ResString(3987));
     EXPECT_TRUE(previousKept());
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -97,5 +98,57 @@ TEST_F(BlockDownloadUnsaved, ASavedDataSetIsReplacedWithoutAQuestion) {
     EXPECT_TRUE(DownloadTressilData());
     EXPECT_TRUE(ui.messageCalls.isEmpty());
     EXPECT_EQ(CurrentData().DataSourceName, QStringLiteral("Tressil"));
+}
+
+// Every notice of the download is said in the program's language: in English in the English
+// program, and in the words it always had in the Italian one.
+TEST_F(BlockDownloadUnsaved, EveryNoticeIsInTheProgramsLanguage) {
+    const QDateTime ten = NaiveDateTime(2026, 12, 9, 10, 0, 0);
+    const QByteArray good = TressilMemory::Block(1, ten, {{10, 0, 0, 0}});
+    QByteArray noDate = good;
+    noDate[7] = 31; // 31 February
+    noDate[8] = 2;
+    const struct {
+        const char* what;
+        std::function<void(TressilMemory&)> set;
+        int text;
+        const char* italian;
+    } cases[] = {
+        {"no reply to the count", [](TressilMemory& m) { m.silentAfterE = true; }, 3984,
+         "Errore nello scaricamento dei dati. Nessuna risposta dalla seriale."},
+        {"a short block",
+         [&](TressilMemory& m) {
+             m.SendTwice({good, good});
+             m.blocks[2].chop(1);
+         },
+         3985, "Errore nella ricezione dei blocchi dei dati"},
+        {"a block time that is no date", [&](TressilMemory& m) { m.SendTwice({noDate}); }, 3986,
+         "Il formato della data è errato."},
+        {"no blocks", [](TressilMemory& m) { m.countReply = "abc\r\n"; }, 3987,
+         "Non sono stati trovati dati validi all'interno della centralina"},
+        {"no port", [this](TressilMemory&) { port->Close(); }, 3983,
+         "Nessuna porta seriale disponibile per la comunicazione"},
+    };
+    for (int language : {1, 0}) {
+        SetLanguage(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (language == 0 ? ", Italian" : ", English"));
+            ResetLinkForTests();
+            ASSERT_TRUE(OpenFakeInstrumentLink(time, instrument, port));
+            ReplaceCurrentData(DataSet());
+            instrument.tressil = TressilMemory();
+            instrument.tressil.enabled = true;
+            c.set(instrument.tressil);
+            ui.messageCalls.clear();
+            DownloadTressilData();
+            ASSERT_EQ(ui.messageCalls.size(), 1);
+            const QString said = ui.messageCalls[0].message;
+            EXPECT_EQ(said, ResString(c.text));
+            if (language == 0)
+                EXPECT_EQ(said, QString::fromUtf8(c.italian));
+            else
+                EXPECT_NE(said, QString::fromUtf8(c.italian));
+        }
+    }
 }
 } // namespace
