@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/options.h"
 #include "core/program_events.h"
+#include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "shell/main/dock_host.h"
 #include "shell/main/dockable_host.h"
@@ -202,6 +203,15 @@ void frmMain::SetBattStatus(int picture) {
 
 void frmMain::SetPanelText(const QString& text) {
     lblPanel1_->setText(text);
+    // A long job tells its progress a percent at a time, faster than a screen shows it, and
+    // a label painted at once waits for the window system each time: it is painted at once
+    // at most about 30 times a second. A text in between is painted with the next one, or by
+    // the event loop when the job is done.
+    const qint64 now = CurrentClock().MonotonicMs();
+    if (panelPainted_ && now - panelPaintedAt_ < PanelPaintIntervalMs)
+        return;
+    panelPainted_ = true;
+    panelPaintedAt_ = now;
     lblPanel1_->repaint();
 }
 

@@ -126,6 +126,10 @@ private:
     std::vector<QAction*> windowList_;
 
     QLabel* lblPanel1_ = nullptr;
+    // When the status text was last painted at once (SetPanelText).
+    static constexpr qint64 PanelPaintIntervalMs = 33;
+    bool panelPainted_ = false;
+    qint64 panelPaintedAt_ = 0;
     QFrame* pctBattStatus_ = nullptr;
     QLabel* imgBattStatus_ = nullptr;
     QLabel* lblBattStatus_ = nullptr;
