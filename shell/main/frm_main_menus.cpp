@@ -26,6 +26,11 @@ void frmMain::buildMenus() {
         QAction* action = nullptr;
         if (item.captionId == 0) {
             action = menu->addSeparator();
+        } else if (item.command == MenuCommand::RecentFiles) {
+            // The open button's drop-down, reached from the keyboard through the File menu.
+            recentFiles_ = menu->addMenu(QString::fromUtf8(item.designCaption));
+            recentFiles_->setObjectName(QStringLiteral("mnuRecentFiles"));
+            action = recentFiles_->menuAction();
         } else if (item.menu == TopMenu::Monitor && item.index == 6) {
             portMenu_ = menu->addMenu(QString::fromUtf8(item.designCaption));
             portMenu_->setObjectName(QStringLiteral("mnuPorts"));
@@ -44,7 +49,8 @@ void frmMain::buildMenus() {
         if (items.size() <= static_cast<size_t>(item.index))
             items.resize(static_cast<size_t>(item.index) + 1, nullptr);
         items[static_cast<size_t>(item.index)] = action;
-        if (item.captionId == 0 || action == (portMenu_ ? portMenu_->menuAction() : nullptr))
+        if (item.captionId == 0 || item.command == MenuCommand::RecentFiles ||
+            action == (portMenu_ ? portMenu_->menuAction() : nullptr))
             continue;
         const TopMenu menuId = item.menu;
         const int index = item.index;
@@ -135,6 +141,7 @@ void frmMain::copyButtonStates(TopMenu menu) {
 
 void frmMain::mnuFile_Click() {
     copyButtonStates(TopMenu::File);
+    MenuItem(TopMenu::File, RecentFilesItem)->setEnabled(!recentFiles_->isEmpty());
 }
 
 void frmMain::mnuMonitor_Click() {
@@ -201,6 +208,7 @@ void frmMain::runMenuItem(TopMenu menu, int index) {
     MainWindowHooks& hooks = MainWindowHook();
     switch (item->command) {
     case MenuCommand::None:
+    case MenuCommand::RecentFiles:
         break;
     case MenuCommand::Button:
         tbrToolbar_ButtonClick(item->button);

@@ -59,8 +59,6 @@ void frmMain::SetUpToolbar() {
             action->setProperty("buttonIndex", spec.index);
             buttons_[spec.index] = action;
             if (spec.style == ButtonStyle::DropDown) {
-                recentFiles_ = new QMenu(this);
-                recentFiles_->setObjectName(QStringLiteral("mnuRecentFiles"));
                 action->setMenu(recentFiles_);
                 if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(action)))
                     button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -100,10 +98,15 @@ void frmMain::RefreshRecentFiles() {
         if (name.isEmpty())
             continue;
         // Each entry carries its own slot, so a gap in the list opens the right file.
-        QAction* entry = recentFiles_->addAction(name);
+        // A "&" in a path is a letter of its name, not a key.
+        QAction* entry = recentFiles_->addAction(QString(name).replace(u'&', QStringLiteral("&&")));
         entry->setData(k);
         connect(entry, &QAction::triggered, this, [this, k] { tbrToolbar_ButtonMenuClick(k); });
     }
+    // The drop-down took over the menu's own action, so the File menu's item is reached
+    // through the menu table.
+    if (QAction* item = MenuItem(TopMenu::File, RecentFilesItem))
+        item->setEnabled(!recentFiles_->isEmpty());
 }
 
 QAction* frmMain::ToolbarButton(int index) const {

@@ -27,7 +27,8 @@ enum class MenuCommand {
     Exit,
     ReadMonitorSettings,
     DockToggle,
-    About
+    About,
+    RecentFiles // the submenu of the recent files, the open button's drop-down
 };
 
 struct MenuItemSpec {
@@ -40,6 +41,9 @@ struct MenuItemSpec {
     MenuCommand command = MenuCommand::Button;
 };
 
+// The File menu's item that opens the recent files (its place in the menu is second).
+inline constexpr int RecentFilesItem = 10;
+
 inline constexpr std::array<TopMenuSpec, 5> TopMenus{{
     {TopMenu::File, "mnuFile", TextIdOf(4100), "&File"},
     {TopMenu::Monitor, "mnuMonitor", TextIdOf(4107), "&Monitor"},
@@ -50,6 +54,8 @@ inline constexpr std::array<TopMenuSpec, 5> TopMenus{{
 
 inline constexpr MenuItemSpec MenuItems[] = {
     {TopMenu::File, 0, TextIdOf(4101), "&Load Data File...", "Ctrl+L", Button::Open},
+    {TopMenu::File, RecentFilesItem, TextIdOf(4300), "&Recent Files", "", Button::None,
+     MenuCommand::RecentFiles},
     {TopMenu::File, 1, TextIdOf(4102), "&Save Data File...", "Ctrl+S", Button::Save},
     {TopMenu::File, 2, 0, "-", "", Button::None, MenuCommand::None},
     {TopMenu::File, 3, TextIdOf(4103), "&Upload data...", "Ctrl+U", Button::Upload},
@@ -70,7 +76,7 @@ inline constexpr MenuItemSpec MenuItems[] = {
     {TopMenu::Monitor, 6, TextIdOf(4112), "S&elect Com Port", "", Button::None, MenuCommand::None},
     {TopMenu::Monitor, 7, TextIdOf(4113), "Start &Communication", "Ctrl+G", Button::Connect},
     {TopMenu::Graph, 0, TextIdOf(4115), "Show &Time Evolution...", "F4", Button::GraphTe},
-    {TopMenu::Graph, 1, TextIdOf(4116), "Show S&tatistics...", "F5", Button::GraphSt},
+    {TopMenu::Graph, 1, TextIdOf(4116), "Show &Statistics...", "F5", Button::GraphSt},
     {TopMenu::Graph, 2, TextIdOf(4117), "Show &Data Source...", "F6", Button::Source},
     {TopMenu::Windows, 0, TextIdOf(4119), "Show &Info Window", "Ctrl+V", Button::Info},
     {TopMenu::Windows, 1, TextIdOf(4120), "&Dock Info Window", "Ctrl+A", Button::None,

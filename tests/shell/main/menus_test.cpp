@@ -3,8 +3,11 @@
 #include "shell/main/frm_main.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <map>
 
 namespace {
 struct Caption {
@@ -19,23 +22,24 @@ struct Caption {
 const Caption captions[] = {
     {TopMenu::File, 0, "&Apri file dati...", "&Load Data File...", "Ctrl+L"},
     {TopMenu::File, 1, "&Salva file dati...", "&Save Data File...", "Ctrl+S"},
-    {TopMenu::File, 3, "&Scarica dati...", "&Upload data...", "Ctrl+U"},
+    {TopMenu::File, 3, "Sca&rica dati...", "&Upload data...", "Ctrl+U"},
     {TopMenu::File, 4, "&Importa dati da Tressil", "&Import Data from Tressil", ""},
     {TopMenu::File, 5, "&Esporta dati...", "&Export data...", "Ctrl+E"},
     {TopMenu::File, 7, "&Preferenze...", "&Preferences...", "Ctrl+P"},
-    {TopMenu::File, 9, "E&sci", "E&xit", "Ctrl+X"},
+    {TopMenu::File, 9, "Es&ci", "E&xit", "Ctrl+X"},
+    {TopMenu::File, RecentFilesItem, "&File recenti", "&Recent Files", ""},
     {TopMenu::Monitor, 0, "&Monitor diretto...", "&Direct Monitor...", "Ctrl+D"},
     {TopMenu::Monitor, 2, "&Leggi impostazioni monitoraggio", "&Read Monitor Settings", ""},
     {TopMenu::Monitor, 3, "&Imposta monitoraggio...", "&Set Monitor Settings...", "Ctrl+I"},
-    {TopMenu::Monitor, 4, "Imposta &codice ID...", "Set &ID Code...", "Ctrl+C"},
-    {TopMenu::Monitor, 6, "S&cegli porta seriale", "S&elect Com Port", ""},
+    {TopMenu::Monitor, 4, "Imposta co&dice ID...", "Set &ID Code...", "Ctrl+C"},
+    {TopMenu::Monitor, 6, "Scegli &porta seriale", "S&elect Com Port", ""},
     {TopMenu::Monitor, 7, "Avvia &comunicazione", "Start &Communication", "Ctrl+G"},
     {TopMenu::Graph, 0, "Mostra evoluzione &temporale...", "Show &Time Evolution...", "F4"},
-    {TopMenu::Graph, 1, "Mostra s&tatistiche...", "Show S&tatistics...", "F5"},
+    {TopMenu::Graph, 1, "Mostra &statistiche...", "Show &Statistics...", "F5"},
     {TopMenu::Graph, 2, "Mostra &dati...", "Show &Data Source...", "F6"},
     {TopMenu::Windows, 0, "Mostra finestra &informazioni", "Show &Info Window", "Ctrl+V"},
     {TopMenu::Windows, 1, "&Aggancia finestra informazioni", "&Dock Info Window", "Ctrl+A"},
-    {TopMenu::Windows, 2, "Mostra finestra &analisi dati", "&Show Data Analysis Window", "Ctrl+W"},
+    {TopMenu::Windows, 2, "Mostra finestra a&nalisi dati", "&Show Data Analysis Window", "Ctrl+W"},
     {TopMenu::Windows, 4, "&Disponi", "&Arrange", ""},
     {TopMenu::Help, 0, "&Indice...", "&Index...", "F1"},
     {TopMenu::Help, 1, "&Cerca nella guida...", "&Search in help...", "F2"},
@@ -65,7 +69,7 @@ TEST_P(MenuTexts, EveryItemCarriesItsCaptionAndKey) {
     }
     const QStringList expected =
         language ? QStringList{"&File", "&Monitor", "&Graphics", "&Windows", "&Help"}
-                 : QStringList{"&File", "&Monitor", "&Grafici", "&Finestre", "&Guida"};
+                 : QStringList{"&File", "&Monitor", "&Grafici", "Fi&nestre", "G&uida"};
     EXPECT_EQ(menuTitles(window), expected);
 }
 
@@ -79,7 +83,7 @@ TEST_F(MainWindowTest, MenusHaveTheirSeparatorsAndHideReadMonitorSettings) {
     for (auto [menu, index] : separators)
         EXPECT_TRUE(window.MenuItem(menu, index)->isSeparator()) << index;
     EXPECT_FALSE(window.MenuItem(TopMenu::Monitor, 2)->isVisible());
-    EXPECT_EQ(window.MenuItem(TopMenu::File, 10), nullptr);
+    EXPECT_EQ(window.MenuItem(TopMenu::File, 11), nullptr);
     EXPECT_EQ(window.MenuItem(TopMenu::Graph, 3), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvanel"));
 }
@@ -125,4 +129,62 @@ TEST_F(MainWindowTest, TheSettingsReadItemRunsItsCommand) {
     EXPECT_EQ(read, 1);
     EXPECT_TRUE(ui.messageCalls.isEmpty());
     MainWindowHook().ReadMonitorSettings = nullptr;
+}
+
+// Alt and a letter opens one menu of the bar, and a letter in an open menu chooses one item:
+// no two share it, in either language, nor the recent files that the File menu lists.
+class MenuKeys : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MenuKeys, NoTwoItemsOfAMenuOrOfTheBarShareTheirLetter) {
+    UseLanguage(GetParam());
+    Options().MRU[1] = QStringLiteral("/data/a&b.log");
+    Options().MRU[2] = QStringLiteral("/data/&c.log");
+    frmMain window;
+    auto check = [](const QString& where, const QList<QAction*>& actions) {
+        std::map<int, QString> taken;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                continue;
+            const auto [at, fresh] = taken.emplace(key[0].toCombined(), action->text());
+            EXPECT_TRUE(fresh) << where.toStdString() << ": \"" << action->text().toStdString()
+                               << "\" and \"" << at->second.toStdString() << "\" share "
+                               << key.toString().toStdString();
+        }
+    };
+    check(QStringLiteral("menu bar"), window.menuBar()->actions());
+    for (const TopMenuSpec& top : TopMenus) {
+        QMenu* menu = window.Menu(top.menu);
+        // The Window menu lists the child windows as it opens.
+        emit menu->aboutToShow();
+        check(menu->title(), menu->actions());
+    }
+    check(QStringLiteral("recent files"), window.RecentFilesMenu()->actions());
+    // A path's "&" is shown, not taken as a key.
+    ASSERT_EQ(window.RecentFilesMenu()->actions().size(), 2);
+    EXPECT_TRUE(QKeySequence::mnemonic(window.RecentFilesMenu()->actions()[0]->text()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuKeys, ::testing::Values(0, 1));
+
+// The recent files, until now only on the open button's drop-down, open from the File
+// menu as well: the same entries, and the item is off while the list is empty.
+TEST_F(MainWindowTest, TheFileMenuOpensTheRecentFiles) {
+    Options().MRU[1] = QStringLiteral("/data/first.log");
+    frmMain window;
+    QAction* item = window.MenuItem(TopMenu::File, RecentFilesItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->menu(), window.RecentFilesMenu());
+    EXPECT_EQ(window.Menu(TopMenu::File)->actions().indexOf(item), 1);
+    emit window.Menu(TopMenu::File)->aboutToShow();
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(window.ToolbarButton(Button::Open)->isEnabled());
+    Options().MRU[1].clear();
+    window.RefreshRecentFiles();
+    emit window.Menu(TopMenu::File)->aboutToShow();
+    EXPECT_FALSE(item->isEnabled());
+    // The open button keeps working with nothing to list.
+    EXPECT_TRUE(window.ToolbarButton(Button::Open)->isEnabled());
 }
