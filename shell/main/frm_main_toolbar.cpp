@@ -214,6 +214,20 @@ void frmMain::bringToFront(QWidget* view) {
 QMdiSubWindow* frmMain::AddChildWindow(QWidget* view) {
     QMdiSubWindow* frame = mdiArea_->addSubWindow(view);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The child window's own menu claims keys that the menus here use (its Close takes
+    // Ctrl+W beside Ctrl+F4 on this platform): the main window's keys win, so that neither
+    // does nothing for being claimed twice.
+    QList<QKeySequence> taken;
+    for (const MenuItemSpec& item : MenuItems)
+        if (*item.shortcut)
+            taken.append(
+                QKeySequence::fromString(QLatin1String(item.shortcut), QKeySequence::PortableText));
+    if (QMenu* menu = frame->systemMenu())
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf([&](const QKeySequence& key) { return taken.contains(key); });
+            action->setShortcuts(keys);
+        }
     return frame;
 }
 
