@@ -126,9 +126,10 @@ void frmMessageBox::btnCancel_Click() {
 }
 
 void frmMessageBox::keyPressEvent(QKeyEvent* event) {
-    // Escape is no answer here: only the buttons and the close box end the box.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape answers as the close box does: Cancel, or No where the box has no Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

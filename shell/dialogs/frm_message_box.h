@@ -11,7 +11,7 @@ class QPushButton;
 // one message carries over to the next. OK or Yes gives true; Cancel, No and the close
 // box give false; a Yes/No/Cancel box tells the three apart, its close box being Cancel.
 // There is no default or cancel button: the first button has the focus, Enter and the
-// space bar press the focused button and Escape does nothing.
+// space bar press the focused button and Escape answers as the close box.
 class frmMessageBox : public QDialog {
     Q_OBJECT
 public:

@@ -541,6 +541,8 @@ void frmMonitor::MarkFailed(int stage) {
 
 void frmMonitor::WaitForClose() {
     SetWaitButton();
+    // The progress's one button is the box's default while it waits: Enter presses it.
+    btnClose->setDefault(true);
     btnClose->setFocus();
     QEventLoop loop;
     connect(this, &frmMonitor::WaitEnded, &loop, &QEventLoop::quit);
@@ -556,6 +558,7 @@ void frmMonitor::ShowStarted() {
 }
 
 void frmMonitor::HideProgress() {
+    btnClose->setDefault(false);
     fmeProgress->hide();
 }
 

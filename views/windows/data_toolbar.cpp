@@ -15,6 +15,10 @@ QAction* AddToolbarButton(QToolBar* bar, QStyle::StandardPixmap picture, const Q
     QAction* action = bar->addAction(bar->style()->standardIcon(picture), tip);
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, bar, [clicked] { clicked(); });
+    // A toolbar's buttons take no focus of their own: these are the window's only way to
+    // its commands, so Tab reaches them and Space presses them.
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setFocusPolicy(Qt::TabFocus);
     return action;
 }
 

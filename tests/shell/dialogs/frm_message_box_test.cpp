@@ -166,18 +166,26 @@ TEST_F(MessageBoxWindow, YesNoCancelShowsThreeButtonsAndTellsThemApart) {
     EXPECT_FALSE(noShown);
 }
 
-TEST_F(MessageBoxWindow, TheCloseBoxAnswersFalseAndEscapeDoesNothing) {
+// Escape ends the box as its close box does: the answer of Cancel, or No where the box has
+// no Cancel; Enter presses the first button.
+TEST_F(MessageBoxWindow, TheCloseBoxAndEscapeAnswerAsCancel) {
     whenBoxIsUp([](frmMessageBox* box) { box->close(); });
     EXPECT_FALSE(MessBox(QStringLiteral("x"), QString(), 0, 1));
 
     bool stillUp = false;
-    whenBoxIsUp([&](frmMessageBox* box) {
+    auto escape = [&](frmMessageBox* box) {
         QTest::keyClick(box, Qt::Key_Escape);
         stillUp = box->isVisible();
-        button(box, "btnOk")->click();
-    });
-    EXPECT_TRUE(MessBox(QStringLiteral("x"), QString(), 0, 0));
-    EXPECT_TRUE(stillUp);
+        if (stillUp)
+            button(box, "btnOk")->click();
+    };
+    for (int kind : {0, 1, 2}) {
+        whenBoxIsUp(escape);
+        EXPECT_FALSE(MessBox(QStringLiteral("x"), QString(), 0, kind)) << kind;
+        EXPECT_FALSE(stillUp) << kind;
+    }
+    whenBoxIsUp(escape);
+    EXPECT_EQ(MessBoxYesNoCancel(QStringLiteral("Salvare?"), QString(), 2), BoxAnswer::Cancel);
 
     whenBoxIsUp([](frmMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
     EXPECT_TRUE(MessBox(QStringLiteral("x"), QString(), 0, 0)) << "Enter presses the first button";

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -535,3 +536,23 @@ TEST_F(MonitorDialogTest, EveryControlHasAName) {
     }
 }
 } // namespace
+
+// The progress's close button is the box's default while the start waits for it: Enter
+// presses it, as Space does.
+TEST_F(MonitorDialogTest, EnterClosesTheProgressAsItsButtonDoes) {
+    frmMonitor& d = load();
+    d.show();
+    int ended = 0;
+    int endedByEnter = -1;
+    QObject::connect(&d, &frmMonitor::WaitEnded, &d, [&] { ++ended; });
+    QTimer::singleShot(0, &d, [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.btnClose,
+                        Qt::Key_Return);
+        endedByEnter = ended;
+        if (ended == 0)
+            d.btnClose_Click();
+    });
+    d.btnStartMonitor_Click();
+    EXPECT_EQ(endedByEnter, 1);
+    EXPECT_TRUE(d.isVisible());
+}

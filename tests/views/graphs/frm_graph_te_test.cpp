@@ -11,6 +11,7 @@
 #include "views/graphs/graph_hooks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -266,4 +268,36 @@ TEST_F(GraphTeWindow_, APictureThatCannotBeWrittenGivesAMessage) {
     EXPECT_EQ(ui.messageCalls[0].iconKind, 0);
     EXPECT_EQ(ui.messageCalls[0].title, QStringLiteral("T2"));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// From the window's controls, Tab reaches each of the toolbar's buttons, and Space presses
+// the one with the focus: print, then close.
+TEST_F(GraphTeWindow_, TabReachesEachToolbarButtonAndSpacePressesIt) {
+    frmGraphTe& w = Open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("tbrGraphTe"));
+    ASSERT_NE(bar, nullptr);
+    w.chkHidePlot[0]->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    for (int index : {2, 3, 5}) {
+        QWidget* button = bar->widgetForAction(w.Button(index));
+        ASSERT_NE(button, nullptr) << index;
+        EXPECT_TRUE(reached.contains(button)) << index;
+    }
+    int prints = 0;
+    GraphHook().PrintGraph = [&](const QString&, const QString&) { ++prints; };
+    QWidget* print = bar->widgetForAction(w.Button(3));
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    EXPECT_EQ(prints, 1);
+    QWidget* close = bar->widgetForAction(w.Button(5));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(GraphTeOpen());
 }

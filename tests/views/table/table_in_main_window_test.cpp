@@ -15,12 +15,14 @@
 #include "views/table/table_text_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +105,40 @@ TEST_F(TableInMainWindow, CtrlCCopiesTheTablesSelectionNotTheMenuCommand) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), box->LineText(7 + 3));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(box->SelectedText(), box->toPlainText());
+}
+
+// Tab leaves the table's text for each of the window's buttons, and Space presses the one
+// with the focus: the order switches, and the window closes.
+TEST_F(TableInMainWindow, TabLeavesTheTextForTheButtonsAndSpacePressesThem) {
+    frmMain& main = MainWindow();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.ToolbarButton(Button::Source)->setEnabled(true);
+    main.tbrToolbar_ButtonClick(Button::Source);
+    ASSERT_TRUE(SourceViewOpen());
+    frmSource* table = SourceWindow();
+    QCoreApplication::processEvents();
+    table->txtSource->setFocus();
+    QList<QWidget*> reached;
+    for (int index : {2, 3, 5, 7}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    const QList<QWidget*> buttons = {table->tbrGraphSrc->widgetForAction(table->Button(2)),
+                                     table->tbrGraphSrc->widgetForAction(table->Button(3)),
+                                     table->tbrGraphSrc->widgetForAction(table->Button(5)),
+                                     table->tbrGraphSrc->widgetForAction(table->Button(7))};
+    EXPECT_EQ(reached, buttons);
+    // Back to the text with Shift+Tab.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table->txtSource);
+
+    buttons[3]->setFocus();
+    QTest::keyClick(buttons[3], Qt::Key_Space);
+    EXPECT_FALSE(table->OrderFlag());
+    buttons[2]->setFocus();
+    QTest::keyClick(buttons[2], Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(SourceViewOpen());
 }
