@@ -97,6 +97,7 @@ struct NumericDate {
     int first = 0;  // day or month, as the order says; the month when the year comes first
     int second = 0; // the other one
     bool yearFirst = false;
+    QChar separator;
 };
 
 std::optional<NumericDate> numericDate(const QString& text) {
@@ -106,6 +107,7 @@ std::optional<NumericDate> numericDate(const QString& text) {
     if (!m.hasMatch())
         return std::nullopt;
     NumericDate date;
+    date.separator = m.captured(2).at(0);
     if (m.capturedLength(1) == 4) { // 2026/03/04: year, month, day
         if (m.capturedLength(4) > 2)
             return std::nullopt;
@@ -138,6 +140,7 @@ QDate dateInOrder(const NumericDate& d, DayMonthOrder order) {
 struct DateAndTime {
     QString date;
     bool hasTime = false;
+    bool halfOfDay = false; // a text after the time, such as "PM"
     QTime time = QTime(0, 0);
     bool valid = true; // false: a time that is none (hour 25, an unknown half of the day)
 };
@@ -155,7 +158,8 @@ DateAndTime splitTime(const QString& body, const QLocale& locale) {
     parts.date = m.captured(1);
     parts.hasTime = true;
     int hour = m.captured(2).toInt();
-    if (m.capturedLength(5) > 0) {
+    parts.halfOfDay = m.capturedLength(5) > 0;
+    if (parts.halfOfDay) {
         const std::optional<bool> afternoon = afternoonOf(m.captured(5), locale);
         if (!afternoon || hour < 1 || hour > 12) {
             parts.valid = false;
@@ -184,6 +188,14 @@ DayMonthOrder LocaleDayMonthOrder(const QLocale& locale) {
     return DayMonthOrder::DayFirst;
 }
 
+bool LocaleWritesTwelveHour(const QLocale& locale) {
+    for (const DatePattern::Piece& piece : GeneralFormatOf(locale).Time().Pieces())
+        if (piece.kind == DatePattern::Piece::DayPeriod ||
+            (piece.kind == DatePattern::Piece::Hour && piece.twelveHour))
+            return true;
+    return false;
+}
+
 bool IsNumericDateText(QStringView text) {
     static const QRegularExpression start(
         QStringLiteral("^%1*[0-9]{1,4}([./-])[0-9]{1,2}\\1[0-9]").arg(BlankClass));
@@ -202,13 +214,40 @@ std::optional<DayMonthOrder> OrderSettledBy(QStringView text) {
     return dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
 }
 
+std::optional<NumericDateForm> NumericDateFormOf(QStringView text) {
+    const DateAndTime parts = splitTime(withoutOuterBlanks(text), QLocale::c());
+    const std::optional<NumericDate> date = numericDate(parts.date);
+    // A text no order reads as a date (a time with points, "15.30.00") tells nothing.
+    if (!date || date->yearFirst ||
+        (!dateInOrder(*date, DayMonthOrder::DayFirst).isValid() &&
+         !dateInOrder(*date, DayMonthOrder::MonthFirst).isValid()))
+        return std::nullopt;
+    if (date->separator == u'.')
+        return NumericDateForm::Dotted;
+    if (!parts.hasTime)
+        return std::nullopt;
+    return parts.halfOfDay ? NumericDateForm::TwelveHour : NumericDateForm::TwentyFourHour;
+}
+
 void FileDateOrder::Consider(QStringView text) {
     if (!settled_)
         settled_ = OrderSettledBy(text);
+    if (!form_)
+        form_ = NumericDateFormOf(text);
 }
 
 DayMonthOrder FileDateOrder::Order(const QLocale& reader) const {
-    return settled_ ? *settled_ : LocaleDayMonthOrder(reader);
+    if (settled_)
+        return *settled_;
+    const DayMonthOrder own = LocaleDayMonthOrder(reader);
+    if (!form_)
+        return own;
+    if (*form_ == NumericDateForm::Dotted)
+        return DayMonthOrder::DayFirst;
+    const bool twelveHour = *form_ == NumericDateForm::TwelveHour;
+    if (twelveHour == LocaleWritesTwelveHour(reader))
+        return own;
+    return twelveHour ? DayMonthOrder::MonthFirst : DayMonthOrder::DayFirst;
 }
 
 QDateTime ReadUnmistakableDateTime(QStringView text, const GeneralDateFormat& own,

@@ -106,13 +106,13 @@ TEST(DatePatternReading, RefusesWhatIsNoDateTime) {
             << text;
     }
     // The screen takes its own locale's texts only; a file's date-time is read as another
-    // locale wrote it: a month first where the day would be above 12, a 12-hour time.
+    // locale wrote it: a month first where the day would be above 12, or with a 12-hour time.
     const struct {
         const char* text;
         QDateTime file;
     } otherLocales[] = {
         {"09/13/2026", NaiveDateTime(2026, 9, 13)},
-        {"09/12/2026 07:44:47 PM", NaiveDateTime(2026, 12, 9, 19, 44, 47)},
+        {"09/12/2026 07:44:47 PM", NaiveDateTime(2026, 9, 12, 19, 44, 47)},
     };
     for (const auto& c : otherLocales) {
         EXPECT_FALSE(ReadGeneralDateText(QLatin1String(c.text), italian).isValid()) << c.text;

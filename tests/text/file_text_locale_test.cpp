@@ -125,13 +125,16 @@ TEST(FileTextDecoding, Utf8ElseWindows1252) {
 }
 
 // A file's date read under each of five locales: numeric dates with their separator and
-// 12/24-hour form as written, day and month in the order the text settles (a day above 12)
-// or else in the reader's; ISO dates and month names as they are.
+// 12/24-hour form as written, day and month in the order the text settles (a day above 12,
+// else "." or a 24-hour time day first, a 12-hour time month first) or else in the
+// reader's; ISO dates and month names as they are.
 TEST(FileDates, TextsWrittenUnderOneLocaleReadUnderAnother) {
     const char* const locales[] = {"C", "en_GB", "en_US", "it_IT", "de_DE"};
     const QDateTime none;
     const QDateTime dec10 = NaiveDateTime(2026, 12, 10, 21, 1, 58);
     const QDateTime oct12 = NaiveDateTime(2026, 10, 12, 21, 1, 58);
+    const QDateTime dec10m = NaiveDateTime(2026, 12, 10);
+    const QDateTime oct12m = NaiveDateTime(2026, 10, 12);
     const QDateTime dec31 = NaiveDateTime(2026, 12, 31, 21, 1, 58);
     const QDateTime mar4 = NaiveDateTime(2026, 3, 4, 21, 15, 0);
     const QDateTime apr3 = NaiveDateTime(2026, 4, 3, 21, 15, 0);
@@ -140,18 +143,22 @@ TEST(FileDates, TextsWrittenUnderOneLocaleReadUnderAnother) {
         const char16_t* text;
         QDateTime read[5]; // C, en_GB, en_US, it_IT, de_DE
     } cases[] = {
-        // Each locale's own session-log text: nothing in it settles day and month.
+        // Each locale's own session-log text: its form settles day and month.
         {u"10 Dec 2026 21:01:58", {dec10, dec10, dec10, dec10, dec10}},
-        {u"10/12/2026 21:01:58", {dec10, dec10, oct12, dec10, dec10}},
-        {u"12/10/2026 9:01:58 PM", {oct12, oct12, dec10, oct12, oct12}},
-        {u"10.12.2026 21:01:58", {dec10, dec10, oct12, dec10, dec10}},
+        {u"10/12/2026 21:01:58", {dec10, dec10, dec10, dec10, dec10}},
+        {u"12/10/2026 9:01:58 PM", {dec10, dec10, dec10, dec10, dec10}},
+        {u"10.12.2026 21:01:58", {dec10, dec10, dec10, dec10, dec10}},
+        {u"10.12.2026", {dec10m, dec10m, dec10m, dec10m, dec10m}},
+        // A date alone with "/" (midnight): nothing settles it, the reader's order stands.
+        {u"10/12/2026", {dec10m, dec10m, oct12m, dec10m, dec10m}},
         // A day above 12 settles it.
         {u"31/12/2026 21:01:58", {dec31, dec31, dec31, dec31, dec31}},
         {u"12/31/2026 9:01:58 PM", {dec31, dec31, dec31, dec31, dec31}},
         {u"31.12.2026 21:01:58", {dec31, dec31, dec31, dec31, dec31}},
         // Station files.
-        {u"3/4/2026 21:15:00", {apr3, apr3, mar4, apr3, apr3}},
-        {u"3/4/2026 21:15", {apr3, apr3, mar4, apr3, apr3}},
+        {u"3/4/2026 21:15:00", {apr3, apr3, apr3, apr3, apr3}},
+        {u"3/4/2026 21:15", {apr3, apr3, apr3, apr3, apr3}},
+        {u"3/4/2026 9:15:00 PM", {mar4, mar4, mar4, mar4, mar4}},
         {u"2026-03-04 09:15:00", {iso, iso, iso, iso, iso}},
         {u"2026-03-04 09:15", {iso, iso, iso, iso, iso}},
         {u"2026-03-04T09:15:00", {iso, iso, iso, iso, iso}},

@@ -1,8 +1,9 @@
 // A file written under one of five locales and opened under each of them: session logs,
-// "RealTime.log" and station files. Every reader opens every writer's text; the dates come
-// back as written wherever the file's own dates settle day and month, or the writer and
-// the reader put them in the same order (or the month is a name), and with day and month
-// the other way round only where nothing in the file tells them apart.
+// "RealTime.log" and station files. Every reader opens every writer's text and reads the
+// dates the writer meant wherever the file tells day and month apart: a day above 12, a
+// date with "." (day first), or a time (AM/PM month first, 24-hour day first). Only dates
+// with nothing of these (a date at exactly midnight has no time) are read in the reader's
+// order, and come back with day and month the other way round where the writer's differs.
 #include "data/files/session_log.h"
 #include "data/files/station_csv.h"
 #include "tests/data/files/files_test_support.h"
@@ -22,11 +23,16 @@ bool writesMonthName(const QLatin1String& locale) {
     return locale == QLatin1String("C");
 }
 
+bool writesDotted(const QLatin1String& locale) {
+    return locale == QLatin1String("de_DE");
+}
+
 // What a reader under reader takes for a date written under writer.
 QDateTime expectedRead(const QDateTime& written, const char* writer, const char* reader,
                        bool settled) {
     const QLatin1String w(writer), r(reader);
-    if (settled || writesMonthName(w) || writesMonthFirst(w) == writesMonthFirst(r))
+    if (settled || writesMonthName(w) || writesDotted(w) ||
+        writesMonthFirst(w) == writesMonthFirst(r))
         return written;
     const QDate date = written.date();
     return QDateTime(QDate(date.year(), date.day(), date.month()), written.time(), Qt::UTC);
@@ -40,18 +46,22 @@ struct Dates {
     const char* name;
     QDateTime first;  // the start; the station's record 1
     QDateTime second; // the stop; the station's record 2
-    bool settled;     // a day above 12 in one of them settles the order
+    bool settled;     // a day above 12 or a time settles the order
 };
 
 const Dates Cases[] = {
-    {"nothing settles", NaiveDateTime(2026, 3, 4, 21, 15, 7), NaiveDateTime(2026, 3, 4, 21, 15, 12),
-     false},
+    {"the 24-hour or 12-hour time settles", NaiveDateTime(2026, 3, 4, 21, 15, 7),
+     NaiveDateTime(2026, 3, 4, 21, 15, 12), true},
     {"the first settles", NaiveDateTime(2026, 3, 13, 21, 15, 7),
      NaiveDateTime(2026, 3, 13, 21, 15, 12), true},
     {"the second settles the first too", NaiveDateTime(2026, 3, 12, 23, 59, 58),
      NaiveDateTime(2026, 3, 13, 0, 0, 3), true},
-    {"over midnight, nothing settles", NaiveDateTime(2025, 7, 5, 23, 59, 50),
-     NaiveDateTime(2025, 7, 6, 0, 2, 20), false},
+    {"over midnight, the time settles", NaiveDateTime(2025, 7, 5, 23, 59, 50),
+     NaiveDateTime(2025, 7, 6, 0, 2, 20), true},
+    {"in the morning, the time settles", NaiveDateTime(2026, 3, 4, 9, 15, 7),
+     NaiveDateTime(2026, 3, 5, 10, 0, 0), true},
+    {"at midnight, nothing settles", NaiveDateTime(2026, 3, 4, 0, 0, 0),
+     NaiveDateTime(2026, 3, 5, 0, 0, 0), false},
 };
 
 DataSet twoSamples(const QDateTime& start, const QDateTime& stop) {
@@ -120,7 +130,7 @@ TEST(DatesAcrossLocales, RealTimeLogs) {
                                      "\"\r\n\" 3s\"\r\n 2        \r\n\"\"\r\n\"\"\r\n"
                                      "\"1.00 2.00 3.00  0\"\r\n\"4.00 5.00 6.00  0\"\r\n";
             // Only the start is in the file: only the start can settle the order.
-            const bool settled = c.first.date().day() > 12;
+            const bool settled = c.first.date().day() > 12 || c.first.time() != QTime(0, 0);
             for (const char* reader : Locales) {
                 DataSet read;
                 ASSERT_EQ(
@@ -154,4 +164,20 @@ TEST(DatesAcrossLocales, StationFiles) {
                 EXPECT_EQ(read.NumSamples, 2) << cell(writer, reader, c.name);
             }
         }
+}
+
+// The file over midnight as it_IT and en_GB write it, read under every locale: 5 and
+// 6 July, so the recording ended at its programmed time.
+TEST(DatesAcrossLocales, DayFirstFileOverMidnightUnderEveryLocale) {
+    const QByteArray bytes = SessionLogBytes(twoSamples(Cases[3].first, Cases[3].second),
+                                             FileTextLocale(QLocale(QStringLiteral("it_IT"))));
+    ASSERT_TRUE(bytes.contains("05/07/2025 23:59:50@06/07/2025 00:02:20@1"));
+    for (const char* reader : Locales) {
+        DataSet read;
+        ASSERT_EQ(ReadSessionLog(bytes, FileTextLocale(QLocale(QLatin1String(reader))), read),
+                  LoadRefusal::None)
+            << reader;
+        EXPECT_EQ(read.StartDate, NaiveDateTime(2025, 7, 5, 23, 59, 50)) << reader;
+        EXPECT_EQ(read.StopDate, NaiveDateTime(2025, 7, 6, 0, 2, 20)) << reader;
+    }
 }

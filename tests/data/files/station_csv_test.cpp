@@ -139,7 +139,7 @@ TEST(StationCsv, DatesOfAStationInAnotherLocaleAreRead) {
         const char* second;
         QDateTime start;
     } cases[] = {
-        {"3/4/2026 21:15:00", "3/4/2026 21:15:05", NaiveDateTime(2026, 3, 4, 21, 15, 0)},
+        {"04/03/2026 21:15:00", "04/03/2026 21:15:05", NaiveDateTime(2026, 3, 4, 21, 15, 0)},
         {"2026-03-04 09:15:00", "2026-03-04 09:15:05", NaiveDateTime(2026, 3, 4, 9, 15, 0)},
     };
     for (const auto& c : cases) {
