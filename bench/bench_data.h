@@ -3,6 +3,7 @@
 // The benchmarks' sample data.
 #include "data/dataset.h"
 #include "text/date_math.h"
+#include "text/file_text_locale.h"
 
 #include <QRandomGenerator>
 
@@ -42,4 +43,24 @@ inline DataSet InstrumentSamples(qint32 samples, qint32 stepSeconds) {
             std::nearbyint(std::sqrt(double(x) * x + double(y) * y + double(z) * z) * 100) / 100;
     }
     return d;
+}
+
+// A station file as the station writes it: the time in the user's locale, x, y, z, the
+// auxiliary value (now and then none), RF and the resultant, each record ended by a line
+// feed; records five seconds apart.
+inline QByteArray StationCsv(qint32 records) {
+    const FileTextLocale text;
+    QRandomGenerator random(721);
+    QByteArray out;
+    const QDateTime start = NaiveDateTime(2026, 12, 9, 7, 44, 47);
+    for (qint32 i = 0; i < records; ++i) {
+        const auto value = [&](int range) {
+            return QByteArray::number(random.bounded(range) / 100.0, 'f', 2);
+        };
+        out += text.DateTimeText(start.addSecs(5 * qint64(i))).toUtf8();
+        out += ',' + value(20000) + ',' + value(2000) + ',' + value(200) + ',';
+        out += (i % 10 == 0 ? QByteArray("-100") : value(5000));
+        out += ',' + value(300) + ',' + value(20100) + '\n';
+    }
+    return out;
 }

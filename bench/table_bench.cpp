@@ -1,8 +1,7 @@
 // The data table of a large data set: its text against a buffered write of the same bytes
 // to a new file (no flush on either side), the report file written straight from the rows,
 // and the window's open time and resident memory at 10,000, 100,000 and 1,000,000 samples
-// against the time of building the text of the same size. Wall and CPU time (of the whole
-// process).
+// against a plain Qt list view of as many rows. Wall and CPU time (of the whole process).
 #include "bench/bench_data.h"
 #include "bench/bench_main.h"
 #include "bench/bench_memory.h"
@@ -20,9 +19,11 @@
 #include "views/table/table_text.h"
 #include "views/table/view_data_source.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -133,8 +134,7 @@ void closeTable() {
 }
 
 // The data-table window opened on the data set and painted, from no window to a window;
-// its baseline is the time-order text built from the same data set (BM_BuildTableTimeOrder
-// of the same size), each iteration anew.
+// its baseline is a plain list view of as many rows (BM_PlainVisibleRows of the same size).
 void BM_OpenTable(benchmark::State& state) {
     setup();
     const qint32 samples = qint32(state.range(0));
@@ -152,6 +152,43 @@ void BM_OpenTable(benchmark::State& state) {
     state.counters["rss_open_MiB"] = open;
     state.counters["rss_table_MiB"] = open - before;
     CurrentData() = DataSet();
+}
+
+// The baseline of the table window: a plain Qt list view of as many rows, each row's text
+// made when the view asks for it (the date and time and four numbers, as plainly as Qt
+// writes them), opened and painted in a window of the same size.
+class PlainRows : public QAbstractListModel {
+public:
+    explicit PlainRows(const DataSet& data) : data_(data) {}
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : data_.NumSamples;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        const int k = index.row() + 1;
+        return data_.StartDate.addSecs(k - 1).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+               QString::asprintf("%8.2f  %6.2f  %6.2f  %6.2f", double(data_.DataX[k]),
+                                 double(data_.DataY[k]), double(data_.DataZ[k]), data_.DataRes[k]);
+    }
+
+private:
+    const DataSet& data_;
+};
+
+void BM_PlainVisibleRows(benchmark::State& state) {
+    setup();
+    const DataSet& data = largeDataSet(qint32(state.range(0)));
+    for (auto _ : state) {
+        PlainRows rows(data);
+        QListView view;
+        view.setUniformItemSizes(true);
+        view.setModel(&rows);
+        view.resize(800, 600);
+        view.show();
+        view.repaint();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The value-ordered table shown for the first time: the value order is made then.
@@ -224,6 +261,12 @@ BENCHMARK(BM_ReportFileFromRows)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_OpenTable)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainVisibleRows)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)

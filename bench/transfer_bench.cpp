@@ -35,26 +35,6 @@ DataSet exportData() {
     return InstrumentSamples(ExportSamples, 5);
 }
 
-// A station file as the station writes it: the time in the user's locale, x, y, z, the
-// auxiliary value (now and then none), RF and the resultant, each record ended by a line
-// feed.
-QByteArray stationFile() {
-    const FileTextLocale text;
-    QRandomGenerator random(721);
-    QByteArray out;
-    const QDateTime start = NaiveDateTime(2026, 12, 9, 7, 44, 47);
-    for (qint32 i = 0; i < ImportRecords; ++i) {
-        const auto value = [&](int range) {
-            return QByteArray::number(random.bounded(range) / 100.0, 'f', 2);
-        };
-        out += text.DateTimeText(start.addSecs(5 * qint64(i))).toUtf8();
-        out += ',' + value(20000) + ',' + value(2000) + ',' + value(200) + ',';
-        out += (i % 10 == 0 ? QByteArray("-100") : value(5000));
-        out += ',' + value(300) + ',' + value(20100) + '\n';
-    }
-    return out;
-}
-
 struct Setup {
     QuietUi ui;
     QTemporaryDir dir;
@@ -63,7 +43,7 @@ struct Setup {
     qint64 written = 0;
     Setup() {
         SetUi(&ui);
-        station = stationFile();
+        station = StationCsv(ImportRecords);
         stationPath = QDir(dir.path()).filePath(QStringLiteral("station.csv"));
         QFile file(stationPath);
         if (file.open(QIODevice::WriteOnly))
