@@ -42,11 +42,11 @@ TEST(PlotCut, LinesAreCutAtTheEdges) {
         EXPECT_EQ(Text(CutLine(c.line, Plot)), Text(c.cut)) << Text(c.line);
     // A polyline leaving and coming back is two pieces; one staying out is none.
     const std::vector<QPolygonF> pieces =
-        CutPolyline(QPolygonF({{200, 100}, {300, 0}, {400, 100}, {500, 200}}), Plot);
+        CutPolyline(QPolygonF(QList<QPointF>{{200, 100}, {300, 0}, {400, 100}, {500, 200}}), Plot);
     ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(pieces[0], QPolygonF({{200, 100}, {250, 50}}));
-    EXPECT_EQ(pieces[1], QPolygonF({{350, 50}, {400, 100}, {500, 200}}));
-    EXPECT_TRUE(CutPolyline(QPolygonF({{0, 0}, {50, 0}, {90, 20}}), Plot).empty());
+    EXPECT_EQ(pieces[0], QPolygonF(QList<QPointF>{{200, 100}, {250, 50}}));
+    EXPECT_EQ(pieces[1], QPolygonF(QList<QPointF>{{350, 50}, {400, 100}, {500, 200}}));
+    EXPECT_TRUE(CutPolyline(QPolygonF(QList<QPointF>{{0, 0}, {50, 0}, {90, 20}}), Plot).empty());
 }
 
 // A saved SVG shows what the picture shows: the series stay inside the plot wherever their
