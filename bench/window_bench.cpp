@@ -42,9 +42,19 @@ public:
     FileDialogResult SaveFile(const FileDialogRequest&) override {
         return {true, save, filterIndex};
     }
+    // The last box's text, to say why the program did not start.
+    bool StandardBox(const QString& text, const QString&, StandardIcon, StandardButtons) override {
+        said = text;
+        return true;
+    }
+    bool ShowMessageBox(const MessageBoxRequest& request) override {
+        said = request.message;
+        return true;
+    }
     QString open;
     QString save;
     int filterIndex = 0;
+    QString said;
 };
 
 // Lets the program paint and settle what its commands left to the event loop.
@@ -141,7 +151,9 @@ bool openSession(benchmark::State& state, qint32 samples) {
 
 bool started(benchmark::State& state) {
     if (!program().Running()) {
-        state.SkipWithError("the program did not start");
+        static const std::string why =
+            "the program did not start: " + program().ui.said.toStdString();
+        state.SkipWithError(why.c_str());
         return false;
     }
     return true;
