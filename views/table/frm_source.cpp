@@ -78,6 +78,8 @@ frmSource::frmSource(QWidget* parent) : QWidget(parent) {
     layout->addWidget(txtSource, 1);
 
     SetUpForm(this);
+    // A screen reader names the text by the window it fills.
+    txtSource->setAccessibleName(ResString(4074));
     orderFlag_ = true;
 
     AddDataToolbarButtons(tbrGraphSrc, buttons_,

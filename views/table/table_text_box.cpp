@@ -1,7 +1,11 @@
 #include "views/table/table_text_box.h"
 
 #include "core/language.h"
+#include "views/table/line_offsets.h"
 #include "views/table/table_rows.h"
+#include "views/table/table_text_access.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +31,7 @@ bool isBlank(QChar c) {
 } // namespace
 
 TableTextBox::TableTextBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallTableTextAccess();
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -41,6 +46,7 @@ TableTextBox::~TableTextBox() = default;
 
 void TableTextBox::SetRows(std::shared_ptr<const TableRows> rows) {
     rows_ = std::move(rows);
+    offsets_.reset();
     caret_ = anchor_ = Place{};
     marked_ = -1;
     preferredX_ = -1;
@@ -58,6 +64,7 @@ void TableTextBox::SetRows(std::shared_ptr<const TableRows> rows) {
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
     viewport()->update();
+    tellAssistiveTools();
 }
 
 qint32 TableTextBox::LineCount() const {
@@ -125,6 +132,7 @@ void TableTextBox::moveCaret(Place place, bool keepAnchor) {
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    tellAssistiveTools();
 }
 
 void TableTextBox::SetCaret(Place place, bool keepAnchor) {
@@ -137,6 +145,7 @@ void TableTextBox::SelectAll() {
     anchor_ = Place{};
     caret_ = Place{last, std::max(LineLength(last), 0)};
     viewport()->update();
+    tellAssistiveTools();
 }
 
 void TableTextBox::Copy() const {
@@ -158,6 +167,54 @@ bool TableTextBox::MarkLine(qint32 line) {
     marked_ = line;
     SetCaret(Place{line, 0});
     return true;
+}
+
+LineOffsets& TableTextBox::offsets() const {
+    if (!offsets_)
+        offsets_ = std::make_unique<LineOffsets>(LineCount(),
+                                                 [this](qint32 line) { return LineLength(line); });
+    return *offsets_;
+}
+
+qint64 TableTextBox::CharacterCount() const {
+    return offsets().Total();
+}
+
+qint64 TableTextBox::OffsetOf(Place place) const {
+    place = clamped(place);
+    return offsets().Start(place.line) + place.column;
+}
+
+TableTextBox::Place TableTextBox::PlaceOf(qint64 offset) const {
+    const qint32 line = offsets().LineAt(offset);
+    const qint64 column = offset - offsets().Start(line);
+    return clamped(Place{line, qint32(std::clamp<qint64>(column, 0, LineLength(line)))});
+}
+
+void TableTextBox::ShowLine(qint32 line) {
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value() || line >= vertical->value() + visibleLines())
+        vertical->setValue(line);
+}
+
+void TableTextBox::tellAssistiveTools() {
+    // Without a listener the offsets, which a table of a million rows measures once and
+    // slowly, are not asked for.
+    if (!QAccessible::isActive())
+        return;
+    auto offset = [this](Place place) {
+        return int(std::min<qint64>(OffsetOf(place), std::numeric_limits<int>::max()));
+    };
+    const int caret = offset(caret_);
+    if (HasSelection() || toldSelection_) {
+        QAccessibleTextSelectionEvent selection(this, offset(std::min(anchor_, caret_)),
+                                                offset(std::max(anchor_, caret_)));
+        selection.setCursorPosition(caret);
+        QAccessible::updateAccessibility(&selection);
+        toldSelection_ = HasSelection();
+    }
+    QAccessibleTextCursorEvent moved(this, caret);
+    QAccessible::updateAccessibility(&moved);
 }
 
 QFont TableTextBox::fontOf(qint32 line) const {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class LineOffsets;
 class TableRows;
 
 // The table's text box: read-only, fixed pitch, one text line a row (no wrapping). It
@@ -59,6 +60,15 @@ public:
 
     // Where a place is drawn on the viewport: the caret's rectangle there.
     QRect PlaceRect(Place place) const;
+    // The place nearest to a point of the viewport.
+    Place PlaceAt(QPoint point) const { return placeAt(point); }
+    // Scrolls so that a line is on screen; the caret stays where it is.
+    void ShowLine(qint32 line);
+
+    // The text as assistive tools count it: characters, each line end as one.
+    qint64 CharacterCount() const;
+    qint64 OffsetOf(Place place) const;
+    Place PlaceOf(qint64 offset) const;
 
 signals:
     void CaretMoved();
@@ -89,6 +99,9 @@ private:
     void updateScrollBars();
     void restartBlink();
     QFont fontOf(qint32 line) const;
+    LineOffsets& offsets() const;
+    // Tells a screen reader where the caret and the selection are now.
+    void tellAssistiveTools();
 
     std::shared_ptr<const TableRows> rows_;
     Place caret_;
@@ -99,4 +112,6 @@ private:
     bool caretOn_ = true;
     bool dragging_ = false;
     QBasicTimer blink_;
+    mutable std::unique_ptr<LineOffsets> offsets_; // made when first asked for
+    bool toldSelection_ = false;
 };
