@@ -90,8 +90,8 @@ void frmAbout::Form_Load() {
     btnOk->setText(ResString(4001));
     for (QLabel* l : {lblVersion, lblEEprom, lblDescription, lblComeTo, Label1})
         l->setAccessibleName(l->text());
-    pctLogo->setAccessibleName(QStringLiteral("pctLogo"));
-    pctRight->setAccessibleName(QStringLiteral("pctRight"));
+    // The logo reads as the program it stands for; the coloured band is decoration.
+    pctLogo->setAccessibleName(QStringLiteral("Corvanel"));
     btnOk->setAccessibleName(btnOk->text());
     code_.Reset();
 }

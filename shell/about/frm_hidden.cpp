@@ -50,8 +50,6 @@ frmHidden::frmHidden(QWidget* owner) : QDialog(owner) {
     Command1->setDefault(true);
     for (QLabel* w : {Label1, Credits[0], Credits[1], Credits[2]})
         w->setAccessibleName(w->text());
-    Picture1->setAccessibleName(QStringLiteral("Picture1"));
-    Picture2->setAccessibleName(QStringLiteral("Picture2"));
     Command1->setAccessibleName(Command1->text());
     connect(Command1, &QPushButton::clicked, this, &frmHidden::Command1_Click);
 

@@ -279,6 +279,9 @@ void frmMonitor::build() {
 void frmMonitor::Form_Load() {
     SetUpForm(this);
     loaded_ = false;
+    // A frame inside another would read its outer frame's caption: each reads its own.
+    for (QGroupBox* frame : {fmeMonitor, fmeStep, fmeDate[0], fmeDate[1], fmeStatus})
+        frame->setAccessibleName(frame->title());
     // Controls without a caption of their own are named by what they belong to.
     txtStepSize->setAccessibleName(fmeStep->title());
     updStepSize->SetNames(fmeStep->title());
@@ -292,6 +295,9 @@ void frmMonitor::Form_Load() {
         btnDate[i]->setAccessibleName(caption);
         btnDate[i]->setToolTip(caption);
         dtpTime[i]->setAccessibleName(row + QStringLiteral(" - ") + lblTimeText[i]->text());
+        // "At the date" stands in both rows: each says which.
+        for (QRadioButton* option : i == 0 ? optStartDate : optStopDate)
+            option->setAccessibleName(row + QStringLiteral(" - ") + option->text());
     }
     lblStatus->setAccessibleDescription(fmeStatus->title());
     monDate->setAccessibleName(lblDateText[0]->text());

@@ -125,8 +125,15 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent) {
     const InfoWidestTexts widest = WidestInfoTexts();
     data->setColumnMinimumWidth(1, widestText(shortId_, widest.Data));
     monitor->setColumnMinimumWidth(1, widestText(monitorStatus_, widest.Status));
-    dataPresent_->setPixmap(DataPresentPicture(false));
-    saved_->setPixmap(SavedPicture(false));
+    showPictures();
+}
+
+// The two pictures read out what they show.
+void frmInfo::showPictures() {
+    dataPresent_->setPixmap(DataPresentPicture(showsDataPresent_));
+    dataPresent_->setAccessibleName(ResString(showsDataPresent_ ? 4301 : 4302));
+    saved_->setPixmap(SavedPicture(showsSaved_));
+    saved_->setAccessibleName(ResString(showsSaved_ ? 4303 : 4304));
 }
 
 void frmInfo::Apply(const InfoView& view) {
@@ -142,14 +149,12 @@ void frmInfo::Apply(const InfoView& view) {
     values_[2]->setText(view.Mean);
     if (view.Median)
         values_[3]->setText(*view.Median);
-    if (view.DataPresent) {
+    if (view.DataPresent)
         showsDataPresent_ = *view.DataPresent;
-        dataPresent_->setPixmap(DataPresentPicture(showsDataPresent_));
-    }
-    if (view.Saved) {
+    if (view.Saved)
         showsSaved_ = *view.Saved;
-        saved_->setPixmap(SavedPicture(showsSaved_));
-    }
+    if (view.DataPresent || view.Saved)
+        showPictures();
     QPalette monitorPalette = monitorStatus_->palette();
     monitorPalette.setColor(QPalette::Window, view.Status.MonitorBack);
     monitorPalette.setColor(QPalette::WindowText, Qt::black);

@@ -43,6 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showPictures();
     // Floating, the pane's window grows to the height its texts take at its width (a long
     // identification wraps over several lines): docked, the edge gives it the whole height.
     void growFloatingWindow();

@@ -9,6 +9,7 @@
 #include "views/graphs/graph_hooks.h"
 #include "views/graphs/graph_picture.h"
 #include "views/table/view_data_source.h"
+#include "views/windows/control_names.h"
 #include "views/windows/single_window.h"
 
 #include <QCheckBox>
@@ -62,6 +63,8 @@ void frmGraphRf::Form_Load() {
     LoadFormAndToolbar();
     btnFullScale->setToolTip(ResString(4146));
     FitControlFrame();
+    chkHidePlot[0]->setAccessibleName(
+        SeriesControlName(chkHidePlot[0]->text(), lblDescrizione[0]->text()));
 
     QPalette palette = Linea[0]->palette();
     palette.setColor(QPalette::Window, BgrColor(Options().SeriesColor[0]));

@@ -9,6 +9,7 @@
 #include "views/graphs/graph_hooks.h"
 #include "views/graphs/graph_picture.h"
 #include "views/table/view_data_source.h"
+#include "views/windows/control_names.h"
 #include "views/windows/single_window.h"
 
 #include <QCheckBox>
@@ -95,6 +96,9 @@ void frmGraphTe::Form_Load() {
         Linea[k]->setPalette(palette);
     }
     btnShowRf->setVisible(CurrentData().RfDataPresent);
+    for (int k = 0; k < 4; ++k)
+        chkHidePlot[k]->setAccessibleName(
+            SeriesControlName(chkHidePlot[k]->text(), lblDescrizione[k]->text()));
 
     GraphSetup(teeEvolution->Model(), GraphKind::TimeEvolution, Switches());
     DrawGraph(teeEvolution->Model(), GraphKind::TimeEvolution, Switches());

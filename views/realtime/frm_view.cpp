@@ -11,6 +11,7 @@
 #include "views/realtime/realtime_drawing.h"
 #include "views/realtime/vector_drawing.h"
 #include "views/windows/child_form.h"
+#include "views/windows/control_names.h"
 #include "views/windows/single_window.h"
 
 #include <QAccessible>
@@ -68,7 +69,6 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
 
     teeRealEvolution = new ChartWidget(this);
     teeRealEvolution->setObjectName(QStringLiteral("teeRealEvolution"));
-    teeRealEvolution->setAccessibleName(QStringLiteral("teeRealEvolution"));
 
     fmeControl = new QGroupBox(this);
     fmeControl->setObjectName(QStringLiteral("fmeControl"));
@@ -125,7 +125,6 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
 
     Disegno = new VectorDrawing(this);
     Disegno->setObjectName(QStringLiteral("Disegno"));
-    Disegno->setAccessibleName(QStringLiteral("Disegno"));
     Punto = new QLabel(QStringLiteral("P (x,y,z)"), Disegno);
     Punto->setObjectName(QStringLiteral("Punto"));
     Punto->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -164,7 +163,6 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
         Pval[i]->setObjectName(QStringLiteral("Pval%1").arg(i + 1));
         VMeter[i] = new BarMeter(fmeMeasures);
         VMeter[i]->setObjectName(QStringLiteral("VMeter%1").arg(i + 1));
-        VMeter[i]->setAccessibleName(VMeter[i]->objectName());
         VMStart[i] = new QLabel(QStringLiteral("0 uT"), fmeMeasures);
         VMStart[i]->setObjectName(QStringLiteral("VMStart%1").arg(i + 1));
         VMStop[i] = new QLabel(QStringLiteral("XXX uT"), fmeMeasures);
@@ -229,8 +227,19 @@ void frmView::Form_Load() {
     // Every control is named for assistive tools by its caption.
     for (QPushButton* button : {btnStartRealTime, btnStopRealTime})
         button->setAccessibleName(button->text());
-    for (QCheckBox* box : {chkShowTrace[0], chkShowTrace[1], chkShowTrace[2], chkAxisType})
-        box->setAccessibleName(box->text());
+    chkAxisType->setAccessibleName(chkAxisType->text());
+    // What has no caption of its own is named by what it shows: the chart by its series,
+    // the drawing by its point, a meter by its value's caption.
+    QStringList series;
+    for (int k = 0; k < 4; ++k)
+        series.append(Label1[k]->text());
+    for (int k = 0; k < 3; ++k)
+        chkShowTrace[k]->setAccessibleName(
+            SeriesControlName(chkShowTrace[k]->text(), Label1[k]->text()));
+    teeRealEvolution->setAccessibleName(series.join(QStringLiteral(", ")));
+    Disegno->setAccessibleName(Punto->text());
+    for (int i = 0; i < 4; ++i)
+        VMeter[i]->setAccessibleName(Pval[i]->text().remove(u'=').trimmed());
     lblLinkLost->setAccessibleName(lblLinkLost->text());
     fmeMeasures->setAccessibleName(fmeMeasures->title());
     resize(LoadWidth, LoadHeight);
