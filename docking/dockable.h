@@ -145,6 +145,9 @@ public:
 
     QString SysMenuCaption() const;
     void SetSysMenuCaption(const QString& caption);
+    // The other texts a form's window shows, in the host's language: the close box's tip
+    // and name and the window menu's Close, Move and Size (English until set).
+    void SetWindowTexts(const QString& close, const QString& move, const QString& size);
     int LeftEdgeWidth();
     void SetLeftEdgeWidth(int twips);
     int RightEdgeWidth();

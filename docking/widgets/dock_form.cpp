@@ -53,6 +53,7 @@ DockForm::DockForm(DockablePrivate* parent, QWidget* form)
     const QPoint hostPlacement = form->pos();
     frame_ = new FormFrame(form, parent->metrics.cxFrame, parent->metrics.cyFrame,
                            parent->metrics.captionHeight);
+    frame_->caption()->setCloseText(parent->closeText);
     // Until it docks or floats, the form window is a hidden window of its own above the
     // host, so that it goes with the host.
     frame_->setParent(parent->host ? parent->host->window() : nullptr,
@@ -324,7 +325,11 @@ void DockForm::captionMenu(QPoint global) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(item.text);
+        const QString text = item.kind == WindowMenuItem::Close  ? parent_->closeText
+                             : item.kind == WindowMenuItem::Move ? parent_->moveText
+                             : item.kind == WindowMenuItem::Size ? parent_->sizeText
+                                                                 : item.text;
+        QAction* action = menu->addAction(text);
         action->setCheckable(item.kind == WindowMenuItem::Dockable);
         action->setChecked(item.checked);
         // Moving and sizing go by the caption and the frame; only Close and the toggle act.

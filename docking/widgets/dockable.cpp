@@ -784,6 +784,17 @@ void Dockable::ConnectToPicture(QWidget* edgeParent) {
 QString Dockable::SysMenuCaption() const {
     return d_->props.SysMenuCaption;
 }
+void Dockable::SetWindowTexts(const QString& close, const QString& move, const QString& size) {
+    d_->closeText = close;
+    d_->moveText = move;
+    d_->sizeText = size;
+    for (const auto& f : d_->forms) {
+        if (f && f->frame()) {
+            f->frame()->caption()->setCloseText(close);
+        }
+    }
+}
+
 void Dockable::SetSysMenuCaption(const QString& caption) {
     d_->props.SysMenuCaption = caption;
     d_->markChanged("SysMenuCaption");

@@ -48,6 +48,10 @@ public:
     bool hostClosing = false;  // the host was asked to close and has not said no yet
     QString appName;
     QString settingsFile;
+    // The form windows' own texts (Dockable::SetWindowTexts).
+    QString closeText = QStringLiteral("Close");
+    QString moveText = QStringLiteral("Move");
+    QString sizeText = QStringLiteral("Size");
     QStringList changed;
     // What the host was last told of each form: its state and, docked, its edge.
     struct Told {

@@ -15,9 +15,13 @@ CaptionBar::CaptionBar(QWidget* parent) : QWidget(parent), close_(new QToolButto
     close_->setAutoRaise(true);
     close_->setFocusPolicy(Qt::NoFocus);
     close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close_->setToolTip(QStringLiteral("Close"));
-    close_->setAccessibleName(QStringLiteral("Close"));
+    setCloseText(QStringLiteral("Close"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CaptionBar::setCloseText(const QString& text) {
+    close_->setToolTip(text);
+    close_->setAccessibleName(text);
 }
 
 void CaptionBar::setTitle(const QString& title) {

@@ -15,6 +15,8 @@ public:
     void setTitle(const QString& title);
     QString title() const { return title_; }
     QToolButton* closeButton() const { return close_; }
+    // The close box's tip and name.
+    void setCloseText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

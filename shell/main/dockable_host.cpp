@@ -1,5 +1,6 @@
 #include "shell/main/dockable_host.h"
 
+#include "core/language.h"
 #include "docking/dockable.h"
 
 #include <QMainWindow>
@@ -20,6 +21,9 @@ DockableHost::DockableHost(QMainWindow* host)
     : host_(host), control_(std::make_unique<dockable::Dockable>(host)) {
     control_->setObjectName(QStringLiteral("DockControl"));
     control_->ReadProperties({{QStringLiteral("Persistant"), false}});
+    // The pane's window speaks the program's language.
+    control_->SetSysMenuCaption(ResString(4305));
+    control_->SetWindowTexts(ResString(4306), ResString(4307), ResString(4308));
     connect(control_.get(), &dockable::Dockable::StateChanged, this,
             [this](const QString& key, int state) {
                 if (applying_ == 0 && observer_)

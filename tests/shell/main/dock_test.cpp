@@ -370,3 +370,30 @@ TEST_F(MainWindowTest, MarksFollowThePaneTheDockingLibraryMoved) {
     QCoreApplication::processEvents();
     EXPECT_EQ(host->State("frmInfo"), 1) << "back docked, as it was left";
 }
+
+// The pane's window speaks the program's language: its close box and its window menu.
+TEST_F(MainWindowTest, ThePanesWindowSpeaksTheProgramsLanguage) {
+    for (int language : {0, 1}) {
+        UseLanguage(language);
+        QMainWindow host;
+        host.setCentralWidget(new QMdiArea);
+        DockableHost dock(&host);
+        auto* form = new QWidget;
+        form->setObjectName(QStringLiteral("frmInfo"));
+        dock.AddForm(form, 0, 4);
+        host.show();
+        dock.SetState("frmInfo", 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dock.Control().SysMenuCaption(), ResString(4305));
+        const QList<QToolButton*> boxes =
+            form->window()->findChildren<QToolButton*>(QStringLiteral("DockableCloseBox"));
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QToolButton* box : boxes) {
+            EXPECT_EQ(box->toolTip(), ResString(4306));
+            EXPECT_EQ(box->accessibleName(), ResString(4306));
+        }
+    }
+    EXPECT_EQ(ResString(4305), QStringLiteral("Dockable"));
+    UseLanguage(0);
+    EXPECT_EQ(ResString(4306), QStringLiteral("Chiudi"));
+}
