@@ -10,6 +10,7 @@
 #include "platform/ui_services.h"
 #include "shell/main/frm_main.h"
 #include "shell/startup/frm_splash.h"
+#include "shell/startup/qt_missing_texts.h"
 #include "shell/startup/shell_hooks.h"
 #include "shell/startup/shell_state.h"
 #include "shell/startup/shut_down.h"
@@ -75,7 +76,7 @@ StartResult startBody() {
         return endStart();
     }
     SetLanguage(Options().Language);
-    InstallPlatformTexts(Options().Language);
+    InstallPlatformTexts(Options().Language, MissingQtTexts());
 
     splashMessage(QStringLiteral("Init serial port..."));
     // Touching the main window loads it; the port handler reports a port it cannot open.
