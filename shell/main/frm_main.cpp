@@ -62,6 +62,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     toolbar_->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, toolbar_);
     buildMenus();
+    // Ctrl+F4 closes the active child window wherever the focus is in the main window.
+    auto* closeChild = new QAction(this);
+    closeChild->setObjectName(QStringLiteral("actCloseChild"));
+    closeChild->setShortcut(CloseChildKey);
+    connect(closeChild, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
+    addAction(closeChild);
     // The menus' Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+A copy, cut, paste and select where text
     // has the focus.
     LetTextTakeEditingKeys(this);

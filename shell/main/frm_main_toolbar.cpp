@@ -217,7 +217,7 @@ QMdiSubWindow* frmMain::AddChildWindow(QWidget* view) {
     // The child window's own menu claims keys that the menus here use (its Close takes
     // Ctrl+W beside Ctrl+F4 on this platform): the main window's keys win, so that neither
     // does nothing for being claimed twice.
-    QList<QKeySequence> taken;
+    QList<QKeySequence> taken = {CloseChildKey};
     for (const MenuItemSpec& item : MenuItems)
         if (*item.shortcut)
             taken.append(

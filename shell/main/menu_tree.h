@@ -3,6 +3,8 @@
 #include "shell/main/text_id.h"
 #include "shell/main/toolbar_buttons.h"
 
+#include <QKeyCombination>
+
 #include <array>
 #include <cstddef>
 
@@ -91,6 +93,9 @@ inline constexpr MenuItemSpec MenuItems[] = {
 };
 
 inline constexpr int PortMenuItems = 10;
+
+// The key that closes the active child window; the child windows' own menus give it up.
+inline constexpr QKeyCombination CloseChildKey{Qt::CTRL, Qt::Key_F4};
 
 // The item at index of a top menu, or nullptr.
 constexpr const MenuItemSpec* FindMenuItem(TopMenu menu, int index) {

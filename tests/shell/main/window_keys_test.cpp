@@ -42,8 +42,8 @@ TEST_F(MainWindowTest, TheMainWindowsKeysWinOverTheChildWindowsMenus) {
     EXPECT_NE(!window.WarningsPane()->isHidden(), shown);
     EXPECT_EQ(window.MdiArea()->subWindowList().size(), 3);
 
-    // No child window's menu keeps a key that one of the menus' items uses.
-    QList<QKeySequence> menuKeys;
+    // No child window's menu keeps a key that the main window uses.
+    QList<QKeySequence> menuKeys = {CloseChildKey};
     for (const MenuItemSpec& item : MenuItems)
         if (*item.shortcut)
             menuKeys.append(QKeySequence::fromString(QLatin1String(item.shortcut)));
