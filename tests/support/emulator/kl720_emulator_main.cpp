@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -98,9 +99,23 @@ int main(int argc, char** argv) {
     Kl720Pacing pacing;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--samples") && i + 1 < args.size())
-            samples = qBound(0, args[++i].toInt(), Kl720Instrument::MaxSamples);
-        else if (args[i] == QLatin1String("--port") && i + 1 < args.size())
+        if (args[i] == QLatin1String("--samples") && i + 1 < args.size()) {
+            bool number = false;
+            const int asked = args[++i].toInt(&number);
+            if (!number || asked < 0) {
+                std::fprintf(stderr,
+                             "kl720-emulator: --samples takes a number of samples, not %s\n",
+                             qPrintable(args[i]));
+                return 2;
+            }
+            samples = std::min(asked, Kl720Instrument::MaxSamples);
+            // The memory's image has room for no more; the user is told, not left to count.
+            if (samples < asked)
+                std::fprintf(stderr,
+                             "kl720-emulator: the instrument's memory holds at most %d samples: "
+                             "serving %d, not the %d asked\n",
+                             Kl720Instrument::MaxSamples, samples, asked);
+        } else if (args[i] == QLatin1String("--port") && i + 1 < args.size())
             port = qBound(1, args[++i].toInt(), 10);
         else if (args[i] == QLatin1String("--tressil") && i + 1 < args.size())
             blocks = qBound(1, args[++i].toInt(), 512);
