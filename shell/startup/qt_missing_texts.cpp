@@ -7,5 +7,6 @@ std::vector<PlatformText> MissingQtTexts() {
             {"QPrintSettingsOutput", "Off", ResString(4310)},
             {"QPrintSettingsOutput", "Long side binding", ResString(4311)},
             {"QPrintSettingsOutput", "Short side binding", ResString(4312)},
+            {"QPrintSettingsOutput", "Pages", ResString(4314)},
             {"QPrintPropertiesWidget", "Advanced", ResString(4313)}};
 }

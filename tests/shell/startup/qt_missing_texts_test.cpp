@@ -1,7 +1,11 @@
 #include "shell/startup/qt_missing_texts.h"
 #include "tests/support/language_scope.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -21,5 +25,18 @@ TEST(QtMissingTexts, ThePrintDialogSpeaksItalianWhereQtsTranslationIsSilent) {
               QStringLiteral("Stampa fronte/retro"));
     EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Color Mode"),
               QStringLiteral("Modalità colore"));
+
+    // The print dialog itself shows them.
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList shown;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        shown.append(box->title());
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        shown.append(button->text());
+    for (const char* english :
+         {"Double Sided Printing", "Off", "Long side binding", "Short side binding", "Pages"})
+        EXPECT_FALSE(shown.contains(QLatin1String(english))) << english;
+    EXPECT_TRUE(shown.contains(QStringLiteral("Stampa fronte/retro")));
     InstallPlatformTexts(1);
 }
