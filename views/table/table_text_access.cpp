@@ -101,18 +101,7 @@ void TableTextAccess::setCursorPosition(int position) {
 QString TableTextAccess::text(int startOffset, int endOffset) const {
     if (endOffset <= startOffset)
         return QString();
-    const Place from = box()->PlaceOf(startOffset);
-    const Place to = box()->PlaceOf(endOffset);
-    QString text;
-    for (qint32 line = from.line; line <= to.line; ++line) {
-        const QString whole = box()->LineText(line);
-        const qint32 first = line == from.line ? from.column : 0;
-        const qint32 last = line == to.line ? to.column : qint32(whole.size());
-        text += whole.mid(first, last - first);
-        if (line < to.line)
-            text += u'\n';
-    }
-    return text;
+    return box()->TextBetween(box()->PlaceOf(startOffset), box()->PlaceOf(endOffset));
 }
 
 QString TableTextAccess::pieceAt(int offset, QAccessible::TextBoundaryType boundaryType,

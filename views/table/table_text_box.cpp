@@ -93,8 +93,10 @@ QString TableTextBox::toPlainText() const {
 }
 
 QString TableTextBox::SelectedText() const {
-    const Place from = std::min(anchor_, caret_);
-    const Place to = std::max(anchor_, caret_);
+    return TextBetween(std::min(anchor_, caret_), std::max(anchor_, caret_));
+}
+
+QString TableTextBox::TextBetween(Place from, Place to) const {
     QString text;
     for (qint32 line = from.line; line <= to.line; ++line) {
         const QString whole = LineText(line);

@@ -38,6 +38,8 @@ public:
     // The whole text and the selected text, lines joined by "\n".
     QString toPlainText() const;
     QString SelectedText() const;
+    // The text from one place up to another, lines joined by "\n".
+    QString TextBetween(Place from, Place to) const;
     bool HasSelection() const { return anchor_ != caret_; }
     Place Caret() const { return caret_; }
     Place Anchor() const { return anchor_; }
