@@ -26,3 +26,11 @@ void SortAndMedian(DataSet& data) {
 QStringList Lines(const QByteArray& text) {
     return QString::fromUtf8(text).split(QStringLiteral("\r\n"));
 }
+
+DataSet MakeVariedData(int rows) {
+    std::vector<Sample> samples;
+    for (int i = 0; i < rows; ++i)
+        samples.push_back({1.0f + float(i % 7), 2.5f, 0.5f, 3.0 + i % 11});
+    samples[5] = {-1, -1, -1, -1};
+    return MakeData(samples);
+}

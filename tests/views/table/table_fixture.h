@@ -30,6 +30,8 @@ struct Sample {
 // with its sorted arrays and median filled by the statistics.
 DataSet MakeData(std::initializer_list<Sample> samples);
 DataSet MakeData(const std::vector<Sample>& samples);
+// Rows of varied values, the sixth not available: what the text-box tests show.
+DataSet MakeVariedData(int rows);
 // Fills SortedRes, SortedIndex, MedianIndex and MedianValue as the loaders do.
 void SortAndMedian(DataSet& data);
 

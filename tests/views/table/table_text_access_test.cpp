@@ -16,11 +16,7 @@ using Place = TableTextBox::Place;
 class TableTextAccessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::vector<Sample> samples;
-        for (int i = 0; i < 300; ++i)
-            samples.push_back({1.0f + float(i % 7), 2.5f, 0.5f, 3.0 + i % 11});
-        samples[5] = {-1, -1, -1, -1};
-        data = MakeData(samples);
+        data = MakeVariedData(300);
         box.resize(520, 300);
         box.SetRows(std::make_shared<const TableRows>(data, TableOrder::Time));
         box.show();

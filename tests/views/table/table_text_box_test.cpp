@@ -20,11 +20,7 @@ using Place = TableTextBox::Place;
 class TableTextBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::vector<Sample> samples;
-        for (int i = 0; i < 200; ++i)
-            samples.push_back({1.0f + float(i % 7), 2.5f, 0.5f, 3.0 + i % 11});
-        samples[5] = {-1, -1, -1, -1};
-        data = MakeData(samples);
+        data = MakeVariedData(200);
         box.resize(520, 300);
         box.SetRows(std::make_shared<const TableRows>(data, TableOrder::Time));
         box.show();
