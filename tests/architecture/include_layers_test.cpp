@@ -1,5 +1,7 @@
 // Every quoted include of the program's sources must stay in its own layer or go down to
 // one that tests/architecture/allowed_includes.txt lists for it.
+#include "tests/architecture/source_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,39 +43,21 @@ bool isLayer(const std::string& name) {
     return false;
 }
 
-// The quoted includes of one file whose first folder is a layer, with their line numbers.
-std::vector<std::pair<int, std::string>> layerIncludes(const fs::path& file) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/)");
-    std::vector<std::pair<int, std::string>> found;
-    std::ifstream in(file);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::smatch match;
-        if (std::regex_search(line, match, include) && isLayer(match[1]))
-            found.emplace_back(number, match[1]);
-    }
-    return found;
-}
-
 // Every include that leaves its layer without an allowed pair, as "file:line: from -> to".
 std::vector<std::string> forbiddenIncludes(const fs::path& root, const std::set<Pair>& allowed) {
+    static const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/)");
     std::vector<std::string> bad;
-    for (const auto& layer : Layers) {
-        const fs::path dir = root / layer;
-        if (!fs::exists(dir))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-                continue;
-            for (const auto& [line, target] : layerIncludes(entry.path()))
-                if (target != layer && !allowed.count({layer, target}))
-                    bad.push_back(fs::relative(entry.path(), root).string() + ":" +
-                                  std::to_string(line) + ": " + layer + " -> " + target);
-        }
-    }
+    for (const auto& layer : Layers)
+        ForEachSourceLine(root, layer,
+                          [&](const std::string& relative, int number, const std::string& line) {
+                              std::smatch match;
+                              if (!std::regex_search(line, match, include) || !isLayer(match[1]))
+                                  return;
+                              const std::string target = match[1];
+                              if (target != layer && !allowed.count({layer, target}))
+                                  bad.push_back(relative + ":" + std::to_string(number) + ": " +
+                                                layer + " -> " + target);
+                          });
     return bad;
 }
 } // namespace
@@ -95,24 +79,14 @@ static std::vector<std::string> dockingIncludesBeyondThePackage(const fs::path& 
                                                     "docking/dockable_export.h"};
     std::vector<std::string> bad;
     for (const auto& layer : Layers) {
-        const fs::path dir = root / layer;
-        if (layer == "docking" || !fs::exists(dir))
+        if (layer == "docking")
             continue;
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-                continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            int number = 0;
-            while (std::getline(in, line)) {
-                ++number;
+        ForEachSourceLine(
+            root, layer, [&](const std::string& relative, int number, const std::string& line) {
                 std::smatch match;
                 if (std::regex_search(line, match, include) && !installed.count(match[1]))
-                    bad.push_back(fs::relative(entry.path(), root).string() + ":" +
-                                  std::to_string(number) + ": " + match[1].str());
-            }
-        }
+                    bad.push_back(relative + ":" + std::to_string(number) + ": " + match[1].str());
+            });
     }
     return bad;
 }

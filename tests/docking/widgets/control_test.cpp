@@ -4,13 +4,29 @@
 #include "docking/core/placement.h"
 #include "docking/widgets/form_frame.h"
 
+#include <QPointer>
 #include <QSettings>
+
+#include <utility>
 
 using namespace dockable;
 using namespace dockable::test;
 
 namespace {
-class ControlTest : public DockFixture {};
+class ControlTest : public DockFixture {
+protected:
+    // The host shown with frmA docked on its left and frmB floating: watchers of the two.
+    std::pair<QPointer<QWidget>, QPointer<QWidget>> dockAFloatB() {
+        showHost();
+        QPointer<QWidget> a = makeForm("frmA");
+        QPointer<QWidget> b = makeForm("frmB");
+        dock->AddForm(a);
+        dock->AddForm(b);
+        dock->Show("frmA", EAlignLeft);
+        dock->Show("frmB", NoEAlign);
+        return {a, b};
+    }
+};
 } // namespace
 
 TEST_F(ControlTest, AddFormThenShowDocksOnTheRightEdge) {
@@ -243,13 +259,7 @@ TEST_F(ControlTest, RemoveFormUnloadsIt) {
 // The control ends with its host window: the forms go with it, and every later call that
 // would act is refused through Error, taking nothing.
 TEST_F(ControlTest, HostMayGoFirstWithDockedAndFloatingForms) {
-    showHost();
-    QPointer<QWidget> a = makeForm("frmA");
-    QPointer<QWidget> b = makeForm("frmB");
-    dock->AddForm(a);
-    dock->AddForm(b);
-    dock->Show("frmA", EAlignLeft);
-    dock->Show("frmB", NoEAlign);
+    const auto [a, b] = dockAFloatB();
     const int windows = QApplication::topLevelWidgets().size();
     host.reset();
     settle();
@@ -284,13 +294,7 @@ TEST_F(ControlTest, HostMayGoFirstWithDockedAndFloatingForms) {
 // Closing the host is no end: the host shown again has its forms where they were, and
 // takes new ones.
 TEST_F(ControlTest, AHostClosedAndShownAgainKeepsItsForms) {
-    showHost();
-    QPointer<QWidget> a = makeForm("frmA");
-    QPointer<QWidget> b = makeForm("frmB");
-    dock->AddForm(a);
-    dock->AddForm(b);
-    dock->Show("frmA", EAlignLeft);
-    dock->Show("frmB", NoEAlign);
+    const auto [a, b] = dockAFloatB();
     settle();
     host->close();
     settle();

@@ -36,6 +36,18 @@ protected:
         drag(captionOf(key), grip(key), through);
         settle();
     }
+    // frmInfo docked on the right, then dragged by its caption to the middle of the open
+    // area and held there: the point it is held at.
+    QPoint holdInfoOverTheOpen() {
+        dock->AddForm(makeForm("frmInfo"), FormHidden, EAlignRight);
+        dock->SetState("frmInfo", FormDocked);
+        const QPoint drop = areaOnScreen().center();
+        QWidget* caption = captionOf("frmInfo");
+        press(caption, grip("frmInfo"));
+        moveTo(caption, drop + QPoint(-5, 0));
+        moveTo(caption, drop);
+        return drop;
+    }
 };
 } // namespace
 
@@ -81,13 +93,8 @@ TEST_F(DragTest, RefusedEdgesAreNoTargets) {
 }
 
 TEST_F(DragTest, DraggedIntoTheOpenItFloatsWhereTheOutlineWas) {
-    dock->AddForm(makeForm("frmInfo"), FormHidden, EAlignRight);
-    dock->SetState("frmInfo", FormDocked);
-    const QPoint drop = areaOnScreen().center();
+    const QPoint drop = holdInfoOverTheOpen();
     QWidget* caption = captionOf("frmInfo");
-    press(caption, grip("frmInfo"));
-    moveTo(caption, drop + QPoint(-5, 0));
-    moveTo(caption, drop);
     EXPECT_TRUE(d().outlineWindow().isVisible());
     const QRect outline = d().outlineWindow().geometry();
     release(caption, drop);
@@ -409,13 +416,8 @@ TEST_F(DragTest, WhatTheHostDoesDuringADragEndsIt) {
 
 // A drop carried out once the release is over finds the form hidden meanwhile: it stays so.
 TEST_F(DragTest, AFormHiddenBetweenItsDropAndTheMoveStaysHidden) {
-    dock->AddForm(makeForm("frmInfo"), FormHidden, EAlignRight);
-    dock->SetState("frmInfo", FormDocked);
-    const QPoint drop = areaOnScreen().center();
+    const QPoint drop = holdInfoOverTheOpen();
     QWidget* caption = captionOf("frmInfo");
-    press(caption, grip("frmInfo"));
-    moveTo(caption, drop + QPoint(-5, 0));
-    moveTo(caption, drop);
     release(caption, drop);
     dock->Hide("frmInfo");
     settle();

@@ -240,6 +240,17 @@ void clickCloseBox(QWidget& host) {
     QTest::mouseClick(box, Qt::LeftButton);
     QCoreApplication::processEvents();
 }
+
+// The pane added to the host's control, the host shown and the pane docked on its right.
+QWidget* dockInfoPane(QMainWindow& host, DockableHost& dock) {
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("frmInfo"));
+    dock.AddForm(form, 0, 4);
+    host.show();
+    dock.SetState("frmInfo", 1);
+    QCoreApplication::processEvents();
+    return form;
+}
 } // namespace
 
 TEST(DockableHost, HoldsTheFormHiddenDockedOrFloating) {
@@ -289,12 +300,7 @@ TEST(DockableHost, OnlyTheUsersDoingReachesTheObserver) {
     dock.SetStateObserver([&told](const QString& key, int state) {
         told.append(key + " " + QString::number(state));
     });
-    auto* form = new QWidget;
-    form->setObjectName(QStringLiteral("frmInfo"));
-    dock.AddForm(form, 0, 4);
-    host.show();
-    dock.SetState("frmInfo", 1);
-    QCoreApplication::processEvents();
+    dockInfoPane(host, dock);
     EXPECT_TRUE(told.isEmpty());
     clickCloseBox(host);
     EXPECT_EQ(told, QStringList{"frmInfo 0"});
@@ -378,12 +384,7 @@ TEST_F(MainWindowTest, ThePanesWindowSpeaksTheProgramsLanguage) {
         QMainWindow host;
         host.setCentralWidget(new QMdiArea);
         DockableHost dock(&host);
-        auto* form = new QWidget;
-        form->setObjectName(QStringLiteral("frmInfo"));
-        dock.AddForm(form, 0, 4);
-        host.show();
-        dock.SetState("frmInfo", 1);
-        QCoreApplication::processEvents();
+        QWidget* form = dockInfoPane(host, dock);
         EXPECT_EQ(dock.Control().SysMenuCaption(), ResString(4305));
         const QList<QToolButton*> boxes =
             form->window()->findChildren<QToolButton*>(QStringLiteral("DockableCloseBox"));

@@ -14,6 +14,9 @@
 #include "shell/settings/frm_settings.h"
 #include "shell/startup/shell_hooks.h"
 #include "shell/wiring/program_state.h"
+#include "tests/shell/wiring/three_samples.h"
+#include "tests/support/language_scope.h"
+#include "tests/support/main_window_reset.h"
 #include "tests/support/strict_ui.h"
 #include "views/graphs/frm_graph_rf.h"
 #include "views/graphs/frm_graph_st.h"
@@ -112,34 +115,21 @@ QStringList faultsOf(QWidget* window) {
     return faults;
 }
 
+// The three samples with Rf readings and their statistics, as after a download.
 DataSet stationData() {
-    DataSet data;
-    data.DataPresent = true;
+    DataSet data = ThreeSamples();
     data.RfDataPresent = true;
-    data.NumSamples = 3;
-    data.StartDate = QDateTime(QDate(2026, 12, 9), QTime(7, 44, 47), Qt::UTC);
-    data.SampleStep = 1;
-    data.SampleStepUnit = QStringLiteral("n");
-    data.DataX = {0, 0.1f, 0.2f, 0.3f};
-    data.DataY = data.DataX;
-    data.DataZ = data.DataX;
-    data.DataRes = {0, 0.17, 0.35, 0.52};
     data.DataRf = {0, 1, 2, 3};
     data.SortedRes = {0, 0.17, 0.35, 0.52};
     data.SortedIndex = {0, 1, 2, 3};
     data.MedianIndex = 2;
     data.MedianValue = 0.35;
-    data.ResMax = 0.52f;
-    data.ResMin = 0.17f;
     return data;
 }
 
 class AccessibleNames : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        SetProgramFolderForTests(QStringLiteral(CORVANEL_PROGRAM_DIR));
-        ASSERT_TRUE(InitLibrary(QStringLiteral("Language.dll")));
-        SetLanguage(GetParam());
         SetDefaultOptions(Options());
         Options().Language = quint8(GetParam());
         RegisterShellHooks();
@@ -148,17 +138,9 @@ protected:
     void TearDown() override {
         UnloadAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (MainWindowLoaded())
-            UnloadMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowHook() = MainWindowHooks{};
-        GraphHook() = GraphHooks{};
-        DataTableHook() = DataTableHooks{};
-        CurrentData() = DataSet{};
-        FreeResLibrary();
-        SetLanguage(0);
-        SetProgramFolderForTests(QString());
+        UnloadMainWindowAndHooks();
     }
+    LanguageScope language{GetParam()};
     StrictUi ui;
 };
 } // namespace

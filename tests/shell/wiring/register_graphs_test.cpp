@@ -9,6 +9,9 @@
 #include "shell/main/menu_tree.h"
 #include "shell/wiring/wire_graphs.h"
 #include "shell/wiring/wire_main_window.h"
+#include "tests/shell/wiring/three_samples.h"
+#include "tests/support/language_scope.h"
+#include "tests/support/main_window_reset.h"
 #include "tests/support/strict_ui.h"
 #include "views/graphs/frm_graph_rf.h"
 #include "views/graphs/frm_graph_st.h"
@@ -32,27 +35,11 @@ namespace {
 class RegisteredGraphs : public testing::Test {
 protected:
     void SetUp() override {
-        SetProgramFolderForTests(QStringLiteral(CORVANEL_PROGRAM_DIR));
-        ASSERT_TRUE(InitLibrary(QStringLiteral("Language.dll")));
-        SetLanguage(1);
         SetDefaultOptions(Options());
         MainWindowHook() = MainWindowHooks{};
         RegisterMainWindow();
         RegisterGraphs();
-        DataSet data;
-        data.DataPresent = true;
-        data.NumSamples = 3;
-        data.StartDate = QDateTime(QDate(2026, 12, 9), QTime(7, 44, 47), Qt::UTC);
-        data.SampleStep = 1;
-        data.SampleStepUnit = QStringLiteral("n");
-        data.DataX = {0, 0.1f, 0.2f, 0.3f};
-        data.DataY = data.DataX;
-        data.DataZ = data.DataX;
-        data.DataRes = {0, 0.17, 0.35, 0.52};
-        data.DataRf = {0, 0, 0, 0};
-        data.ResMax = 0.52f;
-        data.ResMin = 0.17f;
-        CurrentData() = data;
+        CurrentData() = ThreeSamples();
     }
     void TearDown() override {
         CloseGraphTe();
@@ -60,16 +47,9 @@ protected:
         Window<frmGraphRf>().Unload();
         delete SourceWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (MainWindowLoaded())
-            UnloadMainWindow();
-        MainWindowHook() = MainWindowHooks{};
-        GraphHook() = GraphHooks{};
-        DataTableHook() = DataTableHooks{};
-        CurrentData() = DataSet{};
-        FreeResLibrary();
-        SetLanguage(0);
-        SetProgramFolderForTests(QString());
+        UnloadMainWindowAndHooks();
     }
+    LanguageScope language{1};
     StrictUi ui;
 };
 } // namespace

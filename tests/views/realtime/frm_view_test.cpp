@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace {
 class FrmViewTest : public ::testing::Test {
 protected:
@@ -206,6 +209,19 @@ protected:
         return view->btnStartRealTime->isEnabled() && !view->btnStopRealTime->isEnabled() &&
                view->imgStato->property("picture").toInt() == 0;
     }
+    // The two ways the link goes while the view polls: the instrument falls silent, or the
+    // port goes away.
+    struct LinkLoss {
+        const char* how;
+        std::function<void()> lose;
+    };
+    std::vector<LinkLoss> linkLosses() {
+        return {
+            {"three missed replies",
+             [this] { instrument.SetFault(Kl720Instrument::Fault::Silence); }},
+            {"the port lost", [this] { port->Vanish(); }},
+        };
+    }
 
     EnglishTexts texts;
     QTemporaryDir dir;
@@ -213,14 +229,7 @@ protected:
 };
 
 TEST_F(FrmViewPollingTest, TheLinkLostWhilePollingReturnsTheViewToIdle) {
-    const struct {
-        const char* how;
-        std::function<void()> lose;
-    } cases[] = {
-        {"three missed replies", [this] { instrument.SetFault(Kl720Instrument::Fault::Silence); }},
-        {"the port lost", [this] { port->Vanish(); }},
-    };
-    for (const auto& c : cases) {
+    for (const LinkLoss& c : linkLosses()) {
         TearDown();
         SetUp();
         QTest::mouseClick(view->btnStartRealTime, Qt::LeftButton);
@@ -244,14 +253,7 @@ TEST_F(FrmViewPollingTest, TheLinkLostWhilePollingReturnsTheViewToIdle) {
 // readings stopped, to the eye and to a screen reader, and its meters show no value; a new
 // start takes the message away.
 TEST_F(FrmViewPollingTest, AnInstrumentThatNoLongerAnswersIsSaidAndTheMetersGoBlank) {
-    const struct {
-        const char* how;
-        std::function<void()> lose;
-    } cases[] = {
-        {"three missed replies", [this] { instrument.SetFault(Kl720Instrument::Fault::Silence); }},
-        {"the port lost", [this] { port->Vanish(); }},
-    };
-    for (const auto& c : cases) {
+    for (const LinkLoss& c : linkLosses()) {
         TearDown();
         SetUp();
         view->show();

@@ -1,4 +1,5 @@
 // The data table as a child window of the main window, beside the time-evolution graph.
+#include "tests/support/main_window_reset.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/strict_ui.h"
 #include "tests/views/table/table_fixture.h"
@@ -38,14 +39,15 @@ protected:
             samples.push_back({1.0f + i, 2, 0.5f, 3.0 + i});
         CurrentData() = MakeData(samples);
     }
-    void TearDown() override {
-        if (MainWindowLoaded())
-            UnloadMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowHook() = MainWindowHooks{};
-        GraphHook() = GraphHooks{};
-        DataTableHook() = DataTableHooks{};
-        CurrentData() = DataSet{};
+    void TearDown() override { UnloadMainWindowAndHooks(); }
+    // The main window shown and active, the table opened from its toolbar button.
+    void openTableInTheActiveWindow() {
+        frmMain& main = MainWindow();
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.ToolbarButton(Button::Source)->setEnabled(true);
+        main.tbrToolbar_ButtonClick(Button::Source);
+        ASSERT_TRUE(SourceViewOpen());
     }
     ScratchProgramFolder folder;
     StrictUi ui;
@@ -90,12 +92,7 @@ TEST_F(TableInMainWindow, ToolbarButtonOpensTheTableAsAChildBesideTheGraph) {
 }
 
 TEST_F(TableInMainWindow, CtrlCCopiesTheTablesSelectionNotTheMenuCommand) {
-    frmMain& main = MainWindow();
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.ToolbarButton(Button::Source)->setEnabled(true);
-    main.tbrToolbar_ButtonClick(Button::Source);
-    ASSERT_TRUE(SourceViewOpen());
+    ASSERT_NO_FATAL_FAILURE(openTableInTheActiveWindow());
     TableTextBox* box = SourceWindow()->txtSource;
     QCoreApplication::processEvents();
     box->setFocus();
@@ -110,12 +107,7 @@ TEST_F(TableInMainWindow, CtrlCCopiesTheTablesSelectionNotTheMenuCommand) {
 // Tab leaves the table's text for each of the window's buttons, and Space presses the one
 // with the focus: the order switches, and the window closes.
 TEST_F(TableInMainWindow, TabLeavesTheTextForTheButtonsAndSpacePressesThem) {
-    frmMain& main = MainWindow();
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.ToolbarButton(Button::Source)->setEnabled(true);
-    main.tbrToolbar_ButtonClick(Button::Source);
-    ASSERT_TRUE(SourceViewOpen());
+    ASSERT_NO_FATAL_FAILURE(openTableInTheActiveWindow());
     frmSource* table = SourceWindow();
     QCoreApplication::processEvents();
     table->txtSource->setFocus();
