@@ -50,12 +50,3 @@ std::vector<QRect> TileWindows(const QRect& area, const std::vector<QSize>& mini
     }
     return tiles;
 }
-
-QRect MainWindowStartGeometry(const QRect& available) {
-    if (available.isEmpty())
-        return QRect(0, 0, 900, 640);
-    const QSize size(available.width() * 9 / 10, available.height() * 9 / 10);
-    QRect place(QPoint(0, 0), size);
-    place.moveCenter(available.center());
-    return place;
-}

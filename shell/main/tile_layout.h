@@ -12,7 +12,3 @@
 // windows sharing its width. Where not even that fits, one column of tiles at least as high
 // as their windows need, running below the area, which then scrolls.
 std::vector<QRect> TileWindows(const QRect& area, const std::vector<QSize>& minimums);
-
-// The main window's place on a screen offering available when no placement is kept: most of
-// the screen, centred on it.
-QRect MainWindowStartGeometry(const QRect& available);

@@ -1,5 +1,4 @@
-// Tiled windows get the room their texts need, and the main window opens over most of its
-// screen.
+// Tiled windows get the room their texts need.
 #include "shell/main/tile_layout.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +39,4 @@ TEST(TileWindows, EachWindowGetsItsMinimumOrTheAreaScrolls) {
     };
     for (const TileCase& c : cases)
         EXPECT_EQ(TileWindows(c.area, c.minimums), c.tiles) << c.what;
-}
-
-TEST(MainWindowStartGeometry, MostOfTheScreenCentred) {
-    EXPECT_EQ(MainWindowStartGeometry(QRect(0, 0, 1600, 1000)), QRect(80, 50, 1440, 900));
-    // A panel at the top leaves a smaller area, further down.
-    EXPECT_EQ(MainWindowStartGeometry(QRect(0, 40, 1600, 960)), QRect(80, 88, 1440, 864));
-    EXPECT_EQ(MainWindowStartGeometry(QRect()), QRect(0, 0, 900, 640));
 }
