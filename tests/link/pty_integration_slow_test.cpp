@@ -206,11 +206,25 @@ TEST_F(PtyLinkTest, KeepAliveOnRealTimers) {
     EXPECT_EQ(connected, (QList<bool>{true}));
 }
 
+// A pseudo-terminal's number comes back as soon as it is free, while a port of another test
+// program may still hold an earlier line of that number by its device name: the emulated
+// line is opened by a name of its own, so that never refuses it.
+TEST_F(PtyLinkTest, ALineIsOpenedByANameNoEarlierLineHeld) {
+    Kl720PtyServer line;
+    ASSERT_TRUE(line.IsRunning());
+    QtSerialPort earlier;
+    ASSERT_TRUE(earlier.Open(line.SlavePath(), nullptr)) << "the device name held";
+    QtSerialPort program;
+    SerialError error = SerialError::Other;
+    EXPECT_TRUE(program.Open(line.PortPath(), &error));
+    EXPECT_EQ(error, SerialError::None);
+}
+
 TEST_F(PtyLinkTest, OpenFailuresSayWhy) {
     start();
     QtSerialPort second;
     SerialError error = SerialError::None;
-    EXPECT_FALSE(second.Open(server->SlavePath(), &error));
+    EXPECT_FALSE(second.Open(server->PortPath(), &error));
     EXPECT_EQ(error, SerialError::Busy);
     EXPECT_FALSE(second.Open(QStringLiteral("/dev/no-such-serial-device"), &error));
     EXPECT_EQ(error, SerialError::Missing);

@@ -53,9 +53,22 @@ Kl720PtyServer::~Kl720PtyServer() {
         qunsetenv(QStringLiteral("CORVANEL_COM%1").arg(exported_).toLatin1());
 }
 
+QString Kl720PtyServer::PortPath() {
+    if (!portPath_.isEmpty())
+        return portPath_;
+    linkFolder_ = std::make_unique<QTemporaryDir>();
+    const QString link = linkFolder_->filePath(QStringLiteral("kl720"));
+    if (linkFolder_->isValid() &&
+        ::symlink(slavePath_.toLocal8Bit().constData(), link.toLocal8Bit().constData()) == 0)
+        portPath_ = link;
+    else
+        portPath_ = slavePath_;
+    return portPath_;
+}
+
 void Kl720PtyServer::ExportAsComPort(int portNumber) {
     exported_ = portNumber;
-    qputenv(QStringLiteral("CORVANEL_COM%1").arg(portNumber).toLatin1(), slavePath_.toLocal8Bit());
+    qputenv(QStringLiteral("CORVANEL_COM%1").arg(portNumber).toLatin1(), PortPath().toLocal8Bit());
 }
 
 void Kl720PtyServer::Vanish() {

@@ -3,8 +3,10 @@
 #include "tests/support/kl720_instrument.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -31,7 +33,12 @@ public:
 
     bool IsRunning() const { return masterFd_ >= 0; }
     QString SlavePath() const { return slavePath_; }
-    // Sets CORVANEL_COM<n> to the slave path (and clears it again at the end).
+    // A name of this line's own: a link to the slave in a folder of its own. Qt's serial port
+    // locks a device by the name it is opened with, and a pseudo-terminal's number is given
+    // again as soon as it is free, so a port still held on an earlier line of that number (in
+    // this test program or another one running beside it) would refuse the slave's name.
+    QString PortPath();
+    // Sets CORVANEL_COM<n> to PortPath() (and clears it again at the end).
     void ExportAsComPort(int portNumber);
 
     // The instrument, under the server's lock: change or read it only through here.
@@ -57,6 +64,8 @@ private:
     int masterFd_ = -1;
     int slaveFd_ = -1;
     QString slavePath_;
+    std::unique_ptr<QTemporaryDir> linkFolder_;
+    QString portPath_;
     int exported_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> vanished_{false};

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(server.IsRunning());
         ResetCommState();
         InstallSeriale(std::make_unique<QtSerialPort>());
-        const QString path = server.SlavePath();
+        const QString path = server.PortPath();
         SetPortResolver([path](int) { return path; });
         ASSERT_TRUE(OpenCommPort(1));
         LinkReplyHook().Download = SplitUploadData;
